@@ -1,0 +1,243 @@
+"""Running cases: the CTest entries of the checker build, one program's
+entry run against a bin folder with every run recorded, and a whole report's
+worth of programs run in parallel. Cases are shown in plain terms."""
+import concurrent.futures
+import hashlib
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+from .builds import bin_folder, build_folder, ninja_times, program_facts, runner_for
+from .common import EXTRA_LABELS, FOLDERS, fail
+
+
+def ctest_entries(tests):
+    """The CTest entries of the build with tests: name -> (command, labels)."""
+    try:
+        listed = subprocess.run(["ctest", "--test-dir", tests, "--show-only=json-v1"], capture_output=True,
+                                check=True, text=True).stdout
+    except (OSError, subprocess.CalledProcessError) as e:
+        fail("cannot list the tests of %s (build it with the release preset first): %s" % (tests, e))
+    entries = {}
+    for t in json.loads(listed).get("tests", []):
+        labels = []
+        for p in t.get("properties", []):
+            if p.get("name") == "LABELS":
+                labels = p.get("value", [])
+        if t.get("command"):
+            entries[t["name"]] = (t["command"], labels)
+    if not entries:
+        fail("the build %s has no tests: configure it with tests (the release preset)" % tests)
+    return entries
+
+
+def program_entries(tests, only=None):
+    """The entries of programs (labelled with a program folder; the tools'
+    own tests are left out) whose names match `only`, and all entries."""
+    entries = ctest_entries(tests)
+    names = sorted(n for n in entries if any(l in FOLDERS for l in entries[n][1])
+                   and (not only or re.search(only, n)))
+    return names, entries
+
+
+def digest(value, length=64):
+    return hashlib.sha256(json.dumps(value, sort_keys=True, ensure_ascii=True).encode()).hexdigest()[:length]
+
+
+# A recorded byte string is a str of code points 0-255, or, past 1 MiB, an
+# object with its first MiB ("head"), its size and a hash of all of it.
+def head_of(value):
+    return value if isinstance(value, str) else value["head"]
+
+
+def size_of(value):
+    return len(value) if isinstance(value, str) else value["size"]
+
+
+def latin1(value):
+    return head_of(value).encode("latin-1")
+
+
+def escaped(text):
+    out = []
+    for ch in text:
+        c = ord(ch)
+        if ch == "\n":
+            out.append("\\n")
+        elif ch == "\t":
+            out.append("\\t")
+        elif ch in "\\'":
+            out.append("\\" + ch)
+        elif c < 0x20 or c >= 0x7f:
+            out.append("\\x%02x" % c)
+        else:
+            out.append(ch)
+    return "".join(out)
+
+
+def shown(value, limit=40):
+    """Bytes as a case shows them: escaped, cut after `limit` bytes with the length shown."""
+    text, size = head_of(value), size_of(value)
+    if size <= limit:
+        return "'" + escaped(text) + "'"
+    return "'%s...' (%d bytes)" % (escaped(text[:limit]), size)
+
+
+def plain_terms(program, case):
+    """A recorded run in plain terms: the program and its arguments, the
+    invocation name, standard input and the files and directories given."""
+    argv = case.get("argv") or ["./" + program]
+    words = [program] + [shown(a) for a in argv[1:]]
+    if argv[0] != "./" + program:
+        words.append(" [invoked as %s]" % shown(argv[0]))
+    if size_of(case.get("input", "")):
+        words.append(" [stdin %s]" % shown(case["input"]))
+    for name, value in sorted((case.get("files_in") or {}).items()):
+        words.append(" [file %s: %s]" % (name, shown(value)))
+    for name in case.get("dirs") or []:
+        words.append(" [directory %s]" % name)
+    return " ".join(words)
+
+
+def part_hashes(case):
+    """Short hashes of what a run did, one per part, to tell two runs apart."""
+    return {"out": digest(case.get("out"), 16), "err": digest(case.get("err"), 16),
+            "status": "%s/%s/%s" % (case.get("status"), case.get("signal"), case.get("timed_out")),
+            "files": digest(case.get("files"), 16)}
+
+
+def gtest_results(gtest_json):
+    """passed, failing test names and their failure messages, from gtest's JSON output."""
+    passed, failing, messages = 0, [], {}
+    with open(gtest_json) as f:
+        for suite in json.load(f).get("testsuites", []):
+            for case in suite.get("testsuite", []):
+                if case.get("result") == "SKIPPED" or case.get("status") == "NOTRUN":
+                    continue
+                name = suite["name"] + "." + case["name"]
+                if case.get("failures"):
+                    failing.append(name)
+                    messages[name] = "\n".join(x.get("failure", "") for x in case["failures"])[:4000]
+                else:
+                    passed += 1
+    return passed, failing, messages
+
+
+# Settings of the environment that would send a profiling build's profiles
+# elsewhere than where it was built to write them.
+PROFILE_SETTINGS = ("LLVM_PROFILE_FILE", "GCOV_PREFIX", "GCOV_PREFIX_STRIP")
+
+
+def run_entry(name, command, bindir, record, runner=None):
+    """Runs a program's CTest entry against bindir, recording every run in
+    record/; gives back the gtest results and the recorded runs."""
+    os.makedirs(record, exist_ok=True)
+    gtest_json = os.path.join(record, "gtest.json")
+    runs = os.path.join(record, name + ".jsonl")
+    for stale in (gtest_json, runs):
+        if os.path.exists(stale):
+            os.remove(stale)
+    env = {k: v for k, v in os.environ.items() if k not in PROFILE_SETTINGS}
+    env.update(CORPUS_BIN=bindir, CORPUS_RECORD=record)
+    runner = runner_for(bindir) if runner is None else runner
+    if runner:
+        env["CORPUS_RUN_UNDER"] = runner
+    start = time.monotonic()
+    proc = subprocess.run(command + ["--gtest_output=json:" + gtest_json], env=env, capture_output=True)
+    seconds = time.monotonic() - start
+    try:
+        passed, failing, messages = gtest_results(gtest_json)
+    except (OSError, ValueError):
+        passed, failing, messages = 0, ["(the test program did not finish: status %d)" % proc.returncode], {}
+    cases = []
+    if os.path.exists(runs):
+        with open(runs, encoding="utf-8") as f:
+            cases = [json.loads(line) for line in f if line.strip()]
+    return passed, failing, messages, cases, seconds
+
+
+def run_program(name, command, labels, bindir, scratch, keep_runs=False, times=None):
+    """One program's entry of a report: its verdict, its executable's facts and
+    per case its number, test, plain terms and a hash of each part of what it
+    did (none for a program whose output is meant to vary), and for the first
+    run of a failing test the failure message."""
+    passed, failing, messages, cases, seconds = run_entry(name, command, bindir, os.path.join(scratch, name))
+    varies = "nondeterministic" in labels
+    folder = next((l for l in labels if l in FOLDERS), "")
+    family = next((l for l in labels if l not in FOLDERS and l not in EXTRA_LABELS), "")
+    kept, told = [], set()
+    for i, c in enumerate(cases, 1):
+        entry = {"n": i, "test": c.get("test", ""), "case": plain_terms(name, c), "seconds": c.get("seconds")}
+        if not varies:
+            entry["h"] = part_hashes(c)
+        if c.get("test") in messages and c.get("test") not in told:
+            entry["failure"] = messages[c["test"]]
+            told.add(c["test"])
+        kept.append(entry)
+    result = {"program": name, "folder": folder, "family": family, "labels": labels,
+              "passed": passed, "failed": len(failing), "failing": failing, "seconds": round(seconds, 3)}
+    result.update(program_facts(bindir, name, times))
+    result["hash"] = None if varies else digest([k["h"] for k in kept])
+    result["cases"] = kept
+    if keep_runs and not varies:
+        result["_runs"] = cases
+    return result
+
+
+class Progress:
+    """[done/total] on standard error: on one line on a terminal, every 100 otherwise."""
+
+    def __init__(self, total, quiet=False, what="programs run"):
+        self.total, self.done, self.quiet, self.what = total, 0, quiet, what
+        self.tty = sys.stderr.isatty()
+
+    def step(self, name):
+        self.done += 1
+        if self.quiet:
+            return
+        if self.tty:
+            print("\r[%d/%d] %-50s" % (self.done, self.total, name), end="", file=sys.stderr, flush=True)
+        elif self.done % 100 == 0 or self.done == self.total:
+            print("[%d/%d] %s" % (self.done, self.total, self.what), file=sys.stderr, flush=True)
+
+    def end(self):
+        if not self.quiet and self.tty and self.total:
+            print(file=sys.stderr)
+
+
+def run_programs(bindir, names, entries, jobs, quiet=False, keep_runs=False, times=None):
+    """The report entries of `names`, run against bindir `jobs` at a time."""
+    results = {}
+    progress = Progress(len(names), quiet)
+    with tempfile.TemporaryDirectory(prefix="corpus-report-") as scratch:
+        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
+            futures = [pool.submit(run_program, n, entries[n][0], entries[n][1], bindir, scratch, keep_runs, times)
+                       for n in names]
+            for future in concurrent.futures.as_completed(futures):
+                r = future.result()
+                results[r["program"]] = r
+                progress.step(r["program"])
+    progress.end()
+    return results
+
+
+def report(build, tests, jobs, only=None, quiet=False, keep_runs=False, shard=None):
+    """Runs every case of the programs (those matching `only`, of shard K/N
+    when given) against the build and gives back the report."""
+    bindir = bin_folder(build)
+    names, entries = program_entries(tests, only)
+    if shard:
+        from .shards import shard_of
+        names = shard_of(names, shard)
+    times = ninja_times(build_folder(bindir))
+    started = time.time()
+    programs = run_programs(bindir, names, entries, jobs, quiet, keep_runs, times)
+    rep = {"bin": bindir, "tests": os.path.abspath(tests), "programs": programs,
+           "start_time": started, "end_time": time.time()}
+    if shard:
+        rep["shard"] = list(shard)
+    return rep

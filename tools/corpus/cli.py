@@ -1,0 +1,93 @@
+"""The command line of tools/corpus.py: one subcommand per module."""
+import argparse
+import os
+import sys
+
+from .common import ROOT, Failure
+
+USAGE = """Reports, compares, reproduces and measures the behaviour of the suite's programs.
+
+  corpus.py report  BUILD [-o report.json] [--format corpus|lit|lnt] [--shard K/N]
+                                             run every case against BUILD/bin and write a report
+  corpus.py compare A B                      list the programs whose behaviour differs
+  corpus.py compare --metric size|compile_time|link_time|time|instructions A B [--changed-only]
+                                             compare a metric of the programs of two builds
+  corpus.py matrix --cxx COMPILER [--options LIST] [-o DIR] [--shard K/N]
+                                             build and check the programs at every option set
+                                             (default: the torture levels, LTO and PGO)
+  corpus.py repro PROGRAM [--case N] [--bin DIR] -o DIR
+                                             write a folder that reruns one case by itself (run.sh)
+  corpus.py reduce PROGRAM --good 'CXX FLAGS...' --bad 'CXX FLAGS...' [--case N] -o DIR [--run]
+                                             write the program as one source, the case on which the two
+                                             builds differ and interesting.sh for cvise (--run runs it)
+  corpus.py bisect PROGRAM --good 'CXX FLAGS...' --bad 'CXX FLAGS...' [--case N] [-o DIR]
+                                             find the pass (clang++) or flags (g++) that make the difference
+  corpus.py mutants [-m N] [--seed S] [-o report.json]
+                                             how many one-instruction miscompiles each program's cases catch
+  corpus.py merge A.json B.json ... -o all.json
+                                             join the reports of shards into one
+  corpus.py catalogue [-o catalogue.md]      list every program with its summary
+
+BUILD (and A, B) is a build folder holding bin/, or a bin folder itself; A and
+B may also be reports written by `report`. The cases come from the test
+programs of a build with tests (--tests, default: build/ beside this folder),
+which run the programs of BUILD through CORPUS_BIN, so the checker is not built
+by the compiler under test; programs built for another machine run under its
+qemu-user. Cases are shown in plain terms and numbered per program as repro
+takes them. --only, -j and --tests go before or after the command. Python 3
+standard library only.
+"""
+
+COMMANDS = ["report", "compare", "matrix", "repro", "reduce", "bisect", "mutants", "merge", "catalogue"]
+
+
+def parser():
+    p = argparse.ArgumentParser(prog="corpus.py", description=USAGE, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--tests", default=os.path.join(ROOT, "build"), help="a build with tests (default: build/)")
+    p.add_argument("-j", "--jobs", type=int, default=int(os.environ.get("CTEST_PARALLEL_LEVEL") or
+                                                         os.cpu_count() or 1))
+    p.add_argument("--only", help="programs whose names match this regular expression")
+    # The same options after the command, where they override those before it.
+    shared = argparse.ArgumentParser(add_help=False)
+    shared.add_argument("--tests", default=argparse.SUPPRESS, help="a build with tests (default: build/)")
+    shared.add_argument("-j", "--jobs", type=int, default=argparse.SUPPRESS)
+    shared.add_argument("--only", default=argparse.SUPPRESS, help="programs whose names match this regular expression")
+    sub = p.add_subparsers(dest="command", required=True, metavar="{%s}" % ",".join(COMMANDS))
+    import importlib
+    for name in COMMANDS:
+        try:
+            module = importlib.import_module("." + name, __package__)
+        except ModuleNotFoundError as e:
+            if e.name != __package__ + "." + name:
+                raise
+            continue
+        module.add_parser(sub, shared)
+    return p
+
+
+# Options whose values are compiler flags, which start with a dash: their
+# value is taken whatever it looks like ("--options -O0;-O2").
+FLAG_VALUED = ("--options", "--good", "--bad", "--cvise-flags", "--launcher")
+
+
+def joined(argv):
+    out, i = [], 0
+    while i < len(argv):
+        if argv[i] in FLAG_VALUED and i + 1 < len(argv):
+            out.append(argv[i] + "=" + argv[i + 1])
+            i += 2
+        else:
+            out.append(argv[i])
+            i += 1
+    return out
+
+
+def main(argv=None):
+    args = parser().parse_args(joined(sys.argv[1:] if argv is None else argv))
+    try:
+        return args.handler(args)
+    except Failure as e:
+        print("corpus.py: %s" % e, file=sys.stderr)
+        return 2
+    except KeyboardInterrupt:
+        return 130

@@ -1,0 +1,248 @@
+"""compare A B: the programs whose behaviour differs between two builds or
+reports, or a metric of both (size, time, compile_time, link_time,
+instructions). Programs whose code is identical on both sides are not run."""
+import json
+import math
+import os
+
+from .builds import facts_of, is_report, load_report
+from .cases import escaped, head_of, program_entries, report, run_programs, size_of
+from .builds import bin_folder, build_folder, ninja_times
+from .common import indent, say
+
+METRICS = ["size", "time", "compile_time", "link_time", "instructions"]
+
+
+def add_parser(sub, shared):
+    p = sub.add_parser("compare", parents=[shared], help="list the programs whose behaviour differs between two "
+                                                        "builds or reports, or compare a metric")
+    p.add_argument("a")
+    p.add_argument("b")
+    p.add_argument("--metric", choices=METRICS,
+                   help="compare .text sizes, run times, compile or link times, or instructions executed from main "
+                        "on, instead of behaviour")
+    p.add_argument("--repeat", type=int, default=3, help="runs per side for --metric time (the minimum counts)")
+    p.add_argument("--changed-only", action="store_true",
+                   help="leave out of a metric table the programs whose code is identical on both sides")
+    p.add_argument("--all-cases", action="store_true",
+                   help="--metric instructions: count every case, not only each program's representative one")
+    p.set_defaults(handler=run)
+
+
+def bytes_at(value, at, before=16, after=48):
+    text = head_of(value)
+    lo = max(0, at - before)
+    piece = text[lo:at + after]
+    return "'%s'%s" % (escaped(piece), "..." if at + after < len(text) else "")
+
+
+def differing_bytes(what, x, y):
+    """The first differing byte of two recorded byte strings, with both sides from a little before it."""
+    hx, hy = head_of(x), head_of(y)
+    at = next((k for k in range(min(len(hx), len(hy))) if hx[k] != hy[k]), min(len(hx), len(hy)))
+    if hx == hy:  # both past 1 MiB, the same first MiB
+        return "%s: the first MiB agrees; %d bytes against %d" % (what, size_of(x), size_of(y))
+    return "%s differs at byte %d (%d bytes against %d):\n      %s\n  against %s" % (
+        what, at, size_of(x), size_of(y), bytes_at(x, at), bytes_at(y, at))
+
+
+def run_difference(x, y):
+    """What first differs between two recorded runs, in plain terms."""
+    for key in ("out", "err"):
+        if x.get(key) != y.get(key):
+            return differing_bytes({"out": "stdout", "err": "stderr"}[key], x.get(key, ""), y.get(key, ""))
+    for key in ("status", "signal", "timed_out"):
+        if x.get(key) != y.get(key):
+            return "%s is %s against %s" % (key.replace("_", " "), json.dumps(x.get(key)), json.dumps(y.get(key)))
+    fx, fy = x.get("files") or {}, y.get("files") or {}
+    for name in sorted(set(fx) | set(fy)):
+        if name not in fx or name not in fy:
+            return "file %s is left on one side only" % name
+        if fx[name] != fy[name]:
+            return differing_bytes("file " + name, fx[name], fy[name])
+    return "the runs differ in what they were given"
+
+
+def first_difference(a, b):
+    """The first case on which two reports of one program differ, in plain terms."""
+    ca, cb = a["cases"], b["cases"]
+    for i in range(max(len(ca), len(cb))):
+        if i >= len(ca) or i >= len(cb):
+            return "case %d is run by one side only" % (i + 1)
+        x, y = ca[i], cb[i]
+        if x.get("h") == y.get("h") and x.get("case") == y.get("case"):
+            continue
+        where = "case %d (%s): %s\n    " % (i + 1, x.get("test", "?"), x.get("case"))
+        ra, rb = a.get("_runs"), b.get("_runs")
+        if ra and rb and i < len(ra) and i < len(rb):
+            return where + run_difference(ra[i], rb[i])
+        parts = [k for k in ("out", "err", "status", "files") if (x.get("h") or {}).get(k) != (y.get("h") or {}).get(k)]
+        for side in (x, y):
+            if side.get("failure"):
+                return where + "differs in %s; one side fails:\n%s" % (", ".join(parts), indent(side["failure"]))
+        return where + "differs in %s (compare the builds themselves, or repro, for the bytes)" % ", ".join(parts)
+    return "the same cases, another hash"
+
+
+def compare(a, b, identical=()):
+    """(program, why) for every program that behaves differently; programs in
+    `identical` have the same code on both sides and were not run."""
+    differ = []
+    for name in sorted(set(a["programs"]) | set(b["programs"])):
+        if name in identical:
+            continue
+        x, y = a["programs"].get(name), b["programs"].get(name)
+        if x is None or y is None:
+            differ.append((name, "present in one side only"))
+        elif (x["failed"] == 0) != (y["failed"] == 0):
+            failing = x if x["failed"] else y
+            first = next((c for c in failing["cases"] if c.get("failure")), None)
+            side = "the first" if failing is x else "the second"
+            if first:
+                differ.append((name, "fails on %s side only: case %d (%s): %s\n%s" % (
+                    side, first["n"], first["test"], first["case"], indent(first["failure"]))))
+            else:
+                differ.append((name, "fails on %s side only: %s" % (side, failing["failing"][:3])))
+        elif x["hash"] is not None and y["hash"] is not None and x["hash"] != y["hash"]:
+            differ.append((name, first_difference(x, y)))
+    return differ
+
+
+def identical_code(a, b):
+    """The programs whose code hash is known and the same in two sets of facts."""
+    return {n for n in set(a["programs"]) & set(b["programs"])
+            if a["programs"][n].get("code_hash") and
+            a["programs"][n].get("code_hash") == b["programs"][n].get("code_hash")}
+
+
+def behaviour(a_side, b_side, tests, jobs, only):
+    """Both sides as reports, running only the programs whose code differs
+    (a report side is read as it is); and the programs of identical code."""
+    facts = [facts_of(side, only) for side in (a_side, b_side)]
+    same = identical_code(*facts)
+    names, entries = program_entries(tests, only)
+    sides = []
+    for side, fact in zip((a_side, b_side), facts):
+        if is_report(side):
+            sides.append(fact)
+            continue
+        bindir = bin_folder(side)
+        run = [n for n in names if n not in same]
+        sides.append({"bin": bindir, "programs": run_programs(bindir, run, entries, jobs, keep_runs=True,
+                                                              times=ninja_times(build_folder(bindir)))})
+    return sides[0], sides[1], same
+
+
+def geometric_mean(ratios):
+    return math.exp(sum(math.log(r) for r in ratios) / len(ratios)) if ratios else float("nan")
+
+
+def metric_table(a, b, key, label, unit, qualifies=None, changed_only=False):
+    """Per program the metric of both sides, the change and its percent, sorted
+    by the largest change, with totals and geometric means by folder."""
+    rows = []
+    same = identical_code(a, b) if changed_only else set()
+    for name in sorted(set(a["programs"]) & set(b["programs"])):
+        x, y = a["programs"][name], b["programs"][name]
+        vx, vy = key(x), key(y)
+        if vx is None or vy is None or name in same or (qualifies and not qualifies(x, y)):
+            continue
+        rows.append((name, x.get("folder"), vx, vy))
+    rows.sort(key=lambda r: (-abs(r[3] - r[2]), r[0]))
+    fmt = "%-40s %14s %14s %12s %8s"
+    print(fmt % ("program", "A " + label, "B " + label, "change", "%"))
+    for name, _, vx, vy in rows:
+        print(fmt % (name, unit(vx), unit(vy), unit(vy - vx, True), "%+.1f" % (100.0 * (vy - vx) / vx) if vx else "-"))
+    print()
+    print("%-14s %9s %14s %14s %12s %10s" % ("folder", "programs", "A total", "B total", "change", "geo mean"))
+    groups = {}
+    for name, folder, vx, vy in rows:
+        groups.setdefault(folder or "?", []).append((vx, vy))
+    groups_all = [r for g in groups.values() for r in g]
+    for folder, items in sorted(groups.items()) + [("all", groups_all)]:
+        tx, ty = sum(v[0] for v in items), sum(v[1] for v in items)
+        geo = geometric_mean([vy / vx for vx, vy in items if vx > 0 and vy > 0])
+        print("%-14s %9d %14s %14s %12s %+9.1f%%" % (folder, len(items), unit(tx), unit(ty), unit(ty - tx, True),
+                                                   100.0 * (geo - 1)))
+    if changed_only:
+        print("%d programs with identical code on both sides left out" % len(same))
+    return rows
+
+
+def timed(build, tests, jobs, only, repeat):
+    """A report whose run times are the minimum over `repeat` runs, per case."""
+    best = None
+    for _ in range(repeat):
+        rep = report(build, tests, jobs, only, quiet=True)
+        if best is None:
+            best = rep
+            continue
+        for name, r in rep["programs"].items():
+            b = best["programs"].get(name)
+            if b:
+                for cb, cr in zip(b["cases"], r["cases"]):
+                    if cr.get("seconds") is not None and (cb.get("seconds") is None or cr["seconds"] < cb["seconds"]):
+                        cb["seconds"] = cr["seconds"]
+    return best
+
+
+def case_seconds(r):
+    times = [c.get("seconds") for c in r["cases"]]
+    return None if not times or None in times else sum(times)
+
+
+def integer(v, sign=False):
+    return ("%+d" if sign else "%d") % v
+
+
+def seconds3(v, sign=False):
+    return ("%+.3f" if sign else "%.3f") % v
+
+
+def run(args):
+    if args.metric in ("size", "compile_time", "link_time"):
+        a, b = facts_of(args.a, args.only), facts_of(args.b, args.only)
+        if args.metric == "size":
+            metric_table(a, b, lambda r: r.get("text_size"), "text", integer, changed_only=args.changed_only)
+            return 0
+        key = args.metric
+        missing = [side for side, rep in ((args.a, a), (args.b, b))
+                   if not any(r.get(key) is not None for r in rep["programs"].values())]
+        if missing:
+            say("corpus.py: no %s recorded for %s (a build of the matrix or of a preset keeps them in its "
+                ".ninja_log)" % (key.replace("_", " "), " or ".join(missing)))
+            return 2
+        metric_table(a, b, lambda r: r.get(key), key.replace("_", " "), seconds3, changed_only=args.changed_only)
+        return 0
+    if args.metric == "instructions":
+        from .instructions import compare_instructions
+        return compare_instructions(args)
+    if args.metric == "time":
+        a = timed(args.a, args.tests, args.jobs, args.only, args.repeat)
+        b = timed(args.b, args.tests, args.jobs, args.only, args.repeat)
+        # Start-up: the median time of one case over both builds. A program is
+        # measured when its cases take at least twice their start-up and 20 ms
+        # more on both sides.
+        per_case = sorted(c["seconds"] for rep in (a, b) for r in rep["programs"].values() for c in r["cases"]
+                          if c.get("seconds") is not None)
+        startup = per_case[len(per_case) // 2] if per_case else 0.0
+
+        def long_enough(x, y):
+            return all(case_seconds(r) is not None and case_seconds(r) >= max(2 * startup * len(r["cases"]),
+                                                                              startup * len(r["cases"]) + 0.02)
+                       for r in (x, y))
+        print("start-up: %.2f ms a case (the median); programs measured: those whose cases take at least twice "
+              "that and 20 ms more, the minimum of %d runs" % (1000 * startup, args.repeat))
+        rows = metric_table(a, b, case_seconds, "seconds", lambda v, sign=False: ("%+.4f" if sign else "%.4f") % v,
+                            long_enough, changed_only=args.changed_only)
+        print("%d programs measured: %s" % (len(rows), " ".join(sorted(r[0] for r in rows))))
+        return 0
+    a, b, same = behaviour(args.a, args.b, args.tests, args.jobs, args.only)
+    differ = compare(a, b, same)
+    for name, why in differ:
+        print("DIFFERS %s: %s" % (name, why))
+    n = len(set(a["programs"]) | set(b["programs"]) | same)
+    if same:
+        print("%d of %d programs have identical code on both sides (not run)" % (len(same), n))
+    print("%d of %d programs differ between %s and %s" % (len(differ), n, args.a, args.b))
+    return 1 if differ else 0

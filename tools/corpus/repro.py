@@ -1,0 +1,165 @@
+"""repro PROGRAM: a folder that reruns one case of a program by itself and
+compares every byte (run.sh)."""
+import os
+import tempfile
+
+from .builds import bin_folder
+from .cases import ctest_entries, latin1, part_hashes, plain_terms, run_entry
+from .common import fail
+
+
+def add_parser(sub, shared):
+    p = sub.add_parser("repro", parents=[shared], help="write a self-contained folder that reruns one case")
+    p.add_argument("program")
+    p.add_argument("--case", type=int, help="the case number the reports show (default: the first failing or "
+                                            "differing one)")
+    p.add_argument("--bin", help="the programs to take the case from (default: the bin folder of --tests)")
+    p.add_argument("-o", "--output", required=True, help="the folder to write")
+    p.set_defaults(handler=run)
+
+
+def run(args):
+    bindir = bin_folder(args.bin) if args.bin else bin_folder(args.tests)
+    n, terms, _ = repro(args.program, args.case, bindir, args.tests, args.output)
+    print("case %d of %s: %s" % (n, args.program, terms))
+    print("written to %s; run %s/run.sh [BIN_DIR]" % (args.output, args.output))
+    return 0
+
+
+def quoted(text):
+    """A bash word for the bytes of `text` (code points 0-255)."""
+    return "$'" + "".join("\\x%02x" % ord(ch) if (ord(ch) < 0x20 or ord(ch) >= 0x7f or ch in "'\\") else ch
+                          for ch in text) + "'"
+
+
+RUN_SH = r"""#!/usr/bin/env bash
+# Reruns one case of a program of the suite in a fresh scratch folder and
+# compares every byte with what the case expects:
+#   run.sh [BIN_DIR]    (default: the folder the case was taken from)
+# Under CORPUS_RUN_UNDER (qemu-user, valgrind) the program runs under it.
+# Prints a diff and exits 0 when every byte matches, 1 when not.
+# The case: @CASE@
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+bin=$(cd "${1:-@BIN@}" && pwd) || exit 2
+program=@PROGRAM@
+argv0=@ARGV0@
+args=(@ARGS@)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/run" "$scratch/got"
+cp -a "$here/files/." "$scratch/run/"
+cd "$scratch/run"
+runner=(${CORPUS_RUN_UNDER:-})
+if [ ${#runner[@]} -eq 0 ]; then
+    timeout -s KILL 60 bash -c 'exec -a "$0" "$@"' "$argv0" "$bin/$program" "${args[@]}" \
+        < "$here/stdin" > "$scratch/got/stdout" 2> "$scratch/got/stderr"
+elif [[ "$(basename "${runner[0]}")" == qemu-* ]]; then
+    timeout -s KILL 600 "${runner[@]}" -0 "$argv0" "$bin/$program" "${args[@]}" \
+        < "$here/stdin" > "$scratch/got/stdout" 2> "$scratch/got/stderr"
+else
+    timeout -s KILL 600 "${runner[@]}" "$bin/$program" "${args[@]}" \
+        < "$here/stdin" > "$scratch/got/stdout" 2> "$scratch/got/stderr"
+fi
+status=$?
+echo "$status" > "$scratch/got/status"
+same=0
+for part in stdout stderr status; do
+    if ! cmp -s "$here/expected/$part" "$scratch/got/$part"; then
+        echo "$part differs:"
+        diff -u --text --label "expected $part" --label "got $part" "$here/expected/$part" "$scratch/got/$part"
+        same=1
+    fi
+done
+expected_files=$(cd "$here/expected/files" && find . -type f | sort)
+got_files=$(find . -type f | sort)
+if [ "$expected_files" != "$got_files" ]; then
+    echo "the files left differ:"
+    diff -u --label expected --label got <(echo "$expected_files") <(echo "$got_files")
+    same=1
+fi
+while read -r f; do
+    [ -n "$f" ] && [ -f "$f" ] || continue
+    if ! cmp -s "$here/expected/files/$f" "$f"; then
+        echo "file ${f#./} differs:"
+        diff -u --text --label "expected ${f#./}" --label "got ${f#./}" "$here/expected/files/$f" "$f"
+        same=1
+    fi
+done <<< "$expected_files"
+[ $same -eq 0 ] && echo "every byte matches"
+exit $same
+"""
+
+
+def repro(program, case_number, bindir, tests, out_dir):
+    entries = ctest_entries(tests)
+    if program not in entries:
+        fail("no program %s in the tests of %s" % (program, tests))
+    command = entries[program][0]
+    reference = bin_folder(tests)
+    with tempfile.TemporaryDirectory(prefix="corpus-repro-") as scratch:
+        _, failing, _, runs, _ = run_entry(program, command, bindir, os.path.join(scratch, "bin"))
+        ref_runs = runs
+        if os.path.realpath(bindir) != os.path.realpath(reference):
+            _, _, _, ref_runs, _ = run_entry(program, command, reference, os.path.join(scratch, "ref"))
+    if not runs:
+        fail("%s ran no case" % program)
+    if case_number is None:
+        failing = set(failing)
+        case_number = next((i for i, r in enumerate(runs, 1) if r.get("test") in failing), None)
+        if case_number is None:
+            case_number = next((i for i, (r, q) in enumerate(zip(runs, ref_runs), 1)
+                                if part_hashes(r) != part_hashes(q)), None)
+        if case_number is None:
+            fail("no case of %s fails or differs from %s: name one with --case N" % (program, reference))
+    return write_case(program, case_number, runs, ref_runs, bindir, out_dir)
+
+
+def write_case(program, case_number, runs, ref_runs, bindir, out_dir):
+    """Writes the repro folder of case `case_number` of `runs` (recorded
+    against bindir); a free-form test's case expects what ref_runs did."""
+    if not 1 <= case_number <= len(runs):
+        fail("%s has cases 1 to %d" % (program, len(runs)))
+    run = runs[case_number - 1]
+    expect = run.get("expect")
+    if expect is None:  # a free-form test: what the reference build did on the same case
+        ref = ref_runs[case_number - 1] if case_number <= len(ref_runs) else run
+        expect = {k: ref.get(k) for k in ("out", "err", "status", "files", "signal")}
+    os.makedirs(os.path.join(out_dir, "files"), exist_ok=True)
+    os.makedirs(os.path.join(out_dir, "expected", "files"), exist_ok=True)
+    for name, value in (run.get("files_in") or {}).items():
+        path = os.path.join(out_dir, "files", name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(latin1(value))
+    for name in run.get("dirs") or []:
+        os.makedirs(os.path.join(out_dir, "files", name), exist_ok=True)
+    with open(os.path.join(out_dir, "stdin"), "wb") as f:
+        f.write(latin1(run.get("input", "")))
+    with open(os.path.join(out_dir, "expected", "stdout"), "wb") as f:
+        f.write(latin1(expect.get("out", "")))
+    with open(os.path.join(out_dir, "expected", "stderr"), "wb") as f:
+        f.write(latin1(expect.get("err", "")))
+    status = expect.get("status", 0)
+    if expect.get("signal"):
+        status = 128 + expect["signal"]
+    with open(os.path.join(out_dir, "expected", "status"), "w") as f:
+        f.write("%d\n" % status)
+    for name, value in (expect.get("files") or {}).items():
+        path = os.path.join(out_dir, "expected", "files", name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(latin1(value))
+    terms = plain_terms(program, run)
+    argv = run.get("argv") or ["./" + program]
+    script = (RUN_SH.replace("@CASE@", "case %d of %s (%s): %s" % (case_number, program, run.get("test"),
+                                                                    terms.replace("\n", " ")))
+              .replace("@BIN@", bindir).replace("@PROGRAM@", quoted(program)).replace("@ARGV0@", quoted(argv[0]))
+              .replace("@ARGS@", " ".join(quoted(a) for a in argv[1:])))
+    path = os.path.join(out_dir, "run.sh")
+    with open(path, "w") as f:
+        f.write(script)
+    os.chmod(path, 0o755)
+    with open(os.path.join(out_dir, "case.txt"), "w") as f:
+        f.write("case %d of %s (%s)\n%s\n" % (case_number, program, run.get("test"), terms))
+    return case_number, terms, run
