@@ -1,0 +1,294 @@
+"""matrix --cxx COMPILER: the programs built at every option set of a list
+(by default GCC's torture levels, LTO and PGO), each build checked against the
+checker build's cases, a program whose code is identical to one already
+checked taking that verdict, and one table of it all."""
+import glob
+import json
+import os
+import re
+import shlex
+import shutil
+import subprocess
+import time
+
+from .builds import bin_folder, code_hash, ninja_times, program_facts
+from .cases import program_entries, run_programs
+from .common import fail, family_of, folder_of, indent, say
+from . import compiler, formats
+from .report import first_failure
+
+
+def add_parser(sub, shared):
+    p = sub.add_parser("matrix", parents=[shared], help="build and check the programs at every option set of a list")
+    p.add_argument("--cxx", required=True, metavar="COMPILER", help="the compiler under test (g++, clang++ or a path)")
+    p.add_argument("--options", metavar="LIST",
+                   help="the option sets: a file with one set per line, or sets separated by ';'; 'pgo' (or "
+                        "'pgo FLAGS', default -O2) is an instrumented build, its training run and a profile-use "
+                        "build (default: -O0; -O1; -O2; -O3 -fomit-frame-pointer -funroll-loops [-fpeel-loops "
+                        "-ftracer]; -O3 -g; -Os; [-Oz;] -O2 -flto; pgo)")
+    p.add_argument("-o", "--output", default="build-matrix", metavar="DIR",
+                   help="where each configuration is built, in DIR/<config>/ (default: build-matrix)")
+    p.add_argument("--launcher", default=os.environ.get("CMAKE_CXX_COMPILER_LAUNCHER"),
+                   help="a command put before every compile: distcc, icecc, ccache, sccache (default: "
+                        "$CMAKE_CXX_COMPILER_LAUNCHER)")
+    p.add_argument("--shard", metavar="K/N", type=formats.shard_arg,
+                   help="build and check only the K-th of N shares of the programs")
+    p.set_defaults(handler=run)
+
+
+TORTURE_UNROLL = "-O3 -fomit-frame-pointer -funroll-loops"
+TORTURE_MORE = "-fpeel-loops -ftracer"
+
+
+def default_options(cxx, kind):
+    unroll = TORTURE_UNROLL
+    if all(compiler.takes(cxx, flag) for flag in TORTURE_MORE.split()):
+        unroll += " " + TORTURE_MORE
+    sets = ["-O0", "-O1", "-O2", unroll, "-O3 -g", "-Os"]
+    if kind == "clang":
+        sets.append("-Oz")
+    return sets + ["-O2 -flto", "pgo"]
+
+
+def read_options(text):
+    """The option sets of --options: a file's lines or ';'-separated sets."""
+    if os.path.isfile(text):
+        with open(text) as f:
+            sets = [line.split("#", 1)[0].strip() for line in f]
+    else:
+        sets = [s.strip() for s in text.split(";")]
+    sets = [s for s in sets if s]
+    if not sets:
+        fail("no option sets in " + text)
+    return sets
+
+
+def config_name(flags, taken):
+    """A folder name for an option set: its words without their dashes, joined
+    by '_' ("-O3 -g" is O3_g, "" is default), unique in the matrix."""
+    words = [re.sub(r"[^A-Za-z0-9.+=-]", "-", w.lstrip("-")) for w in shlex.split(flags)]
+    name = "_".join(w for w in words if w) or "default"
+    if len(name) > 60:
+        name = name[:50] + "_" + format(abs(hash(flags)) % 10 ** 8, "08d")
+    base, n = name, 2
+    while name in taken:
+        name, n = "%s_%d" % (base, n), n + 1
+    taken.add(name)
+    return name
+
+
+class Config:
+    def __init__(self, name, flags, shown=None, pgo=None):
+        self.name, self.flags, self.pgo = name, flags, pgo  # pgo: None, "generate" or "use"
+        self.shown = shown or flags
+        self.seconds, self.broken, self.results = 0.0, {}, {}
+        self.checked, self.reused, self.runs_saved = 0, 0, 0
+
+
+def configurations(sets, kind):
+    taken, configs = set(), []
+    for s in sets:
+        words = shlex.split(s)
+        if words and words[0] == "pgo":
+            flags = " ".join(words[1:]) or "-O2"
+            name = "pgo" if not words[1:] else "pgo_" + config_name(flags, set())
+            name = config_name(name, taken)
+            gen = "-fprofile-generate" if kind == "gcc" else "-fprofile-instr-generate"
+            use = "-fprofile-use" if kind == "gcc" else "-fprofile-instr-use"
+            configs.append(Config(name + "-instrumented", flags, "%s %s" % (flags, gen), pgo="generate"))
+            configs.append(Config(name, flags, "%s %s" % (flags, use), pgo="use"))
+        else:
+            configs.append(Config(config_name(s, taken), s))
+    return configs
+
+
+def mangled(path):
+    """A path as GCC names a profile after it in a -fprofile-generate=DIR folder."""
+    return path.replace("/", "#")
+
+
+def llvm_profdata(cxx, major):
+    """The llvm-profdata of the same LLVM version as clang++ `cxx`."""
+    here = os.path.dirname(os.path.realpath(shutil.which(cxx) or cxx))
+    candidates = [os.path.join(here, "llvm-profdata")]
+    if major:
+        candidates += [shutil.which("llvm-profdata-%d" % major) or "",
+                       "/usr/lib/llvm-%d/bin/llvm-profdata" % major]
+    for c in candidates:
+        if c and os.access(c, os.X_OK):
+            return c
+    plain = shutil.which("llvm-profdata")
+    if plain:
+        shown = subprocess.run([plain, "--version"], capture_output=True, text=True).stdout
+        if major is None or re.search(r"LLVM version %d\." % major, shown):
+            return plain
+    fail("no llvm-profdata of LLVM %s for %s (Debian package llvm-%s)" % (major, cxx, major))
+
+
+class Matrix:
+    def __init__(self, args):
+        self.cxx = compiler.absolute_compiler(args.cxx)
+        self.kind, self.major, self.version = compiler.identify(self.cxx)
+        self.out = os.path.abspath(args.output)
+        self.jobs, self.launcher = args.jobs, args.launcher
+        sets = read_options(args.options) if args.options else default_options(self.cxx, self.kind)
+        if any(shlex.split(s)[:1] == ["pgo"] for s in sets) and self.kind not in ("gcc", "clang"):
+            fail("pgo needs g++ or clang++; %s is neither (%s)" % (args.cxx, self.version))
+        self.configs = configurations(sets, self.kind)
+        self.names, self.entries = program_entries(args.tests, args.only)
+        if args.shard:
+            from .shards import shard_of
+            self.names = shard_of(self.names, args.shard, args.tests)
+        self.shard = args.shard
+        if not self.names:
+            fail("no programs match")
+        self.verdicts = {}  # (program, code hash) -> (config name, report entry)
+
+    def folder(self, config):
+        return os.path.join(self.out, config.name)
+
+    def profiles(self, config):
+        return os.path.join(self.out, config.name.replace("-instrumented", "") + "-profiles")
+
+    def extra_flags(self, config):
+        """Flags per program for the PGO builds."""
+        profiles = self.profiles(config)
+        if config.pgo == "generate":
+            if self.kind == "gcc":
+                return lambda name: "-fprofile-generate=" + shlex.quote(profiles)
+            return lambda name: "-fprofile-instr-generate=" + shlex.quote(os.path.join(profiles, name + ".%m.profraw"))
+        if config.pgo == "use":
+            if self.kind == "gcc":
+                return lambda name: "-fprofile-use=%s -Wno-missing-profile" % shlex.quote(profiles)
+            return lambda name: ("-fprofile-instr-use=" + shlex.quote(os.path.join(profiles, name + ".profdata"))
+                                 if os.path.exists(os.path.join(profiles, name + ".profdata")) else "")
+        return None
+
+    def build(self, config):
+        folder = self.folder(config)
+        if config.pgo == "generate":
+            shutil.rmtree(self.profiles(config), ignore_errors=True)
+            os.makedirs(self.profiles(config))
+        compiler.write_build_file(folder, self.cxx, config.flags, self.names, self.launcher, self.extra_flags(config))
+        say("matrix: building %s (%s)" % (config.name, config.shown))
+        config.seconds, config.broken = compiler.build(folder, self.jobs)
+
+    def train(self, generated, use):
+        """After the instrumented build's check: its profiles where the profile-use build looks for them."""
+        profiles = self.profiles(generated)
+        if self.kind == "gcc":
+            # GCC names a profile after the object's absolute path: renamed for the profile-use build's objects.
+            mine, theirs = mangled(self.folder(generated)) + "#", mangled(self.folder(use)) + "#"
+            for path in glob.glob(os.path.join(profiles, "*.gcda")):
+                name = os.path.basename(path)
+                if name.startswith(mine):
+                    shutil.copyfile(path, os.path.join(profiles, theirs + name[len(mine):]))
+            return
+        profdata = llvm_profdata(self.cxx, self.major)
+        for name in self.names:
+            raw = sorted(glob.glob(os.path.join(profiles, glob.escape(name) + ".*.profraw")))
+            if not raw:
+                continue
+            merged = subprocess.run([profdata, "merge", "-o", os.path.join(profiles, name + ".profdata")] + raw,
+                                    capture_output=True, text=True)
+            if merged.returncode != 0:
+                fail("llvm-profdata cannot merge the profiles of %s:\n%s" % (name, indent(merged.stderr)))
+
+    def check(self, config):
+        bindir = os.path.join(self.folder(config), "bin")
+        times = ninja_times(self.folder(config))
+        to_run, hashes = [], {}
+        for name in self.names:
+            if name in config.broken:
+                config.results[name] = dict(program_facts(bindir, name, times), program=name, folder=folder_of(name),
+                                            family=family_of(name), labels=self.entries[name][1], passed=0, failed=1,
+                                            failing=["(does not build)"], cases=[], hash=None,
+                                            build_failure=config.broken[name])
+                continue
+            hashes[name] = code_hash(os.path.join(bindir, name))
+            seen = self.verdicts.get((name, hashes[name])) if hashes[name] else None
+            if seen:
+                origin, result = seen
+                mine = dict(result, reused_from=origin)
+                mine.update(program_facts(bindir, name, times))
+                config.results[name] = mine
+                config.reused += 1
+                config.runs_saved += len(result.get("cases", []))
+            else:
+                to_run.append(name)
+        say("matrix: checking %s: %d programs (%d reused)" % (config.name, len(to_run), config.reused))
+        ran = run_programs(bindir, to_run, self.entries, self.jobs, quiet=True, times=times)
+        for name, result in ran.items():
+            config.results[name] = result
+            self.verdicts[(name, hashes[name])] = (config.name, result)
+        config.checked = len(to_run)
+        started = time.time()
+        rep = {"bin": bindir, "compiler": self.cxx, "compiler_version": self.version, "config": config.name,
+               "flags": config.shown, "programs": config.results, "start_time": config.started,
+               "end_time": started}
+        if self.shard:
+            rep["shard"] = list(self.shard)
+        formats.write(rep, os.path.join(self.folder(config), "report.json"))
+        formats.write(rep, os.path.join(self.folder(config), "results.json"), "lit")
+
+    def run(self):
+        os.makedirs(self.out, exist_ok=True)
+        say("matrix: %s (%s), %d programs, %d configurations, in %s" % (
+            self.cxx, self.version, len(self.names), len(self.configs), self.out))
+        for i, config in enumerate(self.configs):
+            config.started = time.time()
+            if config.pgo == "use":
+                self.train(self.configs[i - 1], config)
+            self.build(config)
+            check_started = time.monotonic()
+            self.check(config)
+            config.check_seconds = time.monotonic() - check_started
+        return self.table()
+
+    def table(self):
+        width = max([len(c.name) for c in self.configs] + [6])
+        fwidth = max([len(c.shown) for c in self.configs] + [5])
+        fmt = "%%-%ds  %%-%ds  %%6s  %%6s  %%8s  %%8s  %%8s  %%7s" % (width, fwidth)
+        print("matrix of %s (%s): %d programs%s, in %s" % (self.cxx, self.version, len(self.names),
+                                                           " (shard %d/%d)" % self.shard if self.shard else "",
+                                                           self.out))
+        print(fmt % ("config", "flags", "passed", "failed", "build s", "check s", "checked", "reused"))
+        for c in self.configs:
+            failed = sum(1 for r in c.results.values() if r["failed"])
+            print(fmt % (c.name, c.shown, len(c.results) - failed, failed, "%.1f" % c.seconds,
+                         "%.1f" % c.check_seconds, c.checked, c.reused))
+        builds = sum(c.seconds for c in self.configs)
+        checks = sum(c.check_seconds for c in self.configs)
+        checked = sum(c.checked for c in self.configs)
+        reused = sum(c.reused for c in self.configs)
+        saved = sum(c.runs_saved for c in self.configs)
+        print("%d program builds: %d checked, %d reused the verdict of an identical executable (%d case runs "
+              "saved); building %.0f s, checking %.0f s" % (checked + reused, checked, reused, saved, builds, checks))
+        # Each failing program with its configurations and its first failing case.
+        failing = {}
+        for c in self.configs:
+            for name, r in c.results.items():
+                if r["failed"]:
+                    why = ("does not build:\n" + indent(r["build_failure"])) if r.get("build_failure") else first_failure(r)
+                    failing.setdefault(name, []).append((c.name, why))
+        for name in sorted(failing):
+            groups = {}
+            for cname, why in failing[name]:
+                groups.setdefault(why, []).append(cname)
+            for why, cnames in groups.items():
+                print("FAILED %s in %s: %s" % (name, ", ".join(cnames), why))
+        summary = {"compiler": self.cxx, "compiler_version": self.version, "programs": len(self.names),
+                   "shard": list(self.shard) if self.shard else None,
+                   "configs": [{"name": c.name, "flags": c.shown, "folder": self.folder(c), "build_seconds": round(c.seconds, 3),
+                                "check_seconds": round(c.check_seconds, 3), "checked": c.checked, "reused": c.reused,
+                                "runs_saved": c.runs_saved,
+                                "failed": sorted(n for n, r in c.results.items() if r["failed"])}
+                               for c in self.configs]}
+        with open(os.path.join(self.out, "matrix.json"), "w") as f:
+            json.dump(summary, f, indent=1)
+            f.write("\n")
+        return 1 if failing else 0
+
+
+def run(args):
+    return Matrix(args).run()
