@@ -102,8 +102,9 @@ def text_size(path):
 
 # Sections that do not affect what a program does: the compiler's
 # identification, notes (the build id among them), debug information and the
-# links to it.
-IGNORED_SECTIONS = re.compile(r"^(\.comment|\.note.*|\.debug.*|\.zdebug.*|\.gnu_debuglink|\.gnu_debugaltlink|\.stab.*)$")
+# links to it, and the section names (each kept section's name is hashed with it).
+IGNORED_SECTIONS = re.compile(r"^(\.comment|\.note.*|\.debug.*|\.zdebug.*|\.gnu_debuglink|\.gnu_debugaltlink|\.stab.*|"
+                              r"\.shstrtab)$")
 SHT_NOBITS = 8
 
 
@@ -249,3 +250,13 @@ def write_report(rep, path):
 
 def folders_in(labels):
     return next((l for l in labels if l in FOLDERS), "")
+
+
+def build_fingerprint(bindir, names=None):
+    """What makes two reports reports of the same build: the md5 of every
+    program's name and code hash in the bin folder (or of `names`, for a
+    build of only some programs), whichever programs a report ran."""
+    h = hashlib.md5()
+    for name in sorted(names) if names is not None else bin_programs(bindir):
+        h.update(("%s %s\n" % (name, code_hash(os.path.join(bindir, name)))).encode())
+    return h.hexdigest()

@@ -11,7 +11,7 @@ import sys
 import tempfile
 import time
 
-from .builds import bin_folder, build_folder, ninja_times, program_facts, runner_for
+from .builds import bin_folder, build_fingerprint, build_folder, ninja_times, program_facts, runner_for
 from .common import EXTRA_LABELS, FOLDERS, fail
 
 
@@ -132,9 +132,40 @@ def gtest_results(gtest_json):
 PROFILE_SETTINGS = ("LLVM_PROFILE_FILE", "GCOV_PREFIX", "GCOV_PREFIX_STRIP")
 
 
-def run_entry(name, command, bindir, record, runner=None):
+def end_session(sid):
+    """Kills every process of session `sid`: a test program and every program it started."""
+    import signal as signals
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                if os.getsid(int(entry)) == sid:
+                    os.kill(int(entry), signals.SIGKILL)
+            except OSError:
+                pass
+
+
+def run_session(command, env, timeout=None):
+    """Runs a command in a session of its own, its output thrown away; gives
+    back its status, or None when it ran past `timeout` seconds, after which
+    it and everything it started are ended."""
+    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True)
+    try:
+        return proc.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        end_session(proc.pid)
+        proc.wait()
+        return None
+    finally:
+        if proc.returncode is not None:
+            end_session(proc.pid)
+
+
+def run_entry(name, command, bindir, record, runner=None, timeout=None):
     """Runs a program's CTest entry against bindir, recording every run in
-    record/; gives back the gtest results and the recorded runs."""
+    record/; gives back the gtest results and the recorded runs. An entry that
+    runs past `timeout` seconds is ended with every program it started, and
+    fails."""
     os.makedirs(record, exist_ok=True)
     gtest_json = os.path.join(record, "gtest.json")
     runs = os.path.join(record, name + ".jsonl")
@@ -147,12 +178,16 @@ def run_entry(name, command, bindir, record, runner=None):
     if runner:
         env["CORPUS_RUN_UNDER"] = runner
     start = time.monotonic()
-    proc = subprocess.run(command + ["--gtest_output=json:" + gtest_json], env=env, capture_output=True)
+    status = run_session(command + ["--gtest_output=json:" + gtest_json], env, timeout)
     seconds = time.monotonic() - start
     try:
+        if status is None:
+            raise ValueError("timed out")
         passed, failing, messages = gtest_results(gtest_json)
     except (OSError, ValueError):
-        passed, failing, messages = 0, ["(the test program did not finish: status %d)" % proc.returncode], {}
+        why = ("ran past %.0f s and was ended" % timeout if status is None
+               else "did not finish: status %d" % status)
+        passed, failing, messages = 0, ["(the test program %s)" % why], {}
     cases = []
     if os.path.exists(runs):
         with open(runs, encoding="utf-8") as f:
@@ -232,12 +267,87 @@ def report(build, tests, jobs, only=None, quiet=False, keep_runs=False, shard=No
     names, entries = program_entries(tests, only)
     if shard:
         from .shards import shard_of
-        names = shard_of(names, shard)
+        names = shard_of(names, shard, tests, {n: entries[n][1] for n in names})
     times = ninja_times(build_folder(bindir))
     started = time.time()
     programs = run_programs(bindir, names, entries, jobs, quiet, keep_runs, times)
-    rep = {"bin": bindir, "tests": os.path.abspath(tests), "programs": programs,
+    rep = {"bin": bindir, "tests": os.path.abspath(tests), "programs": programs, "build": build_fingerprint(bindir),
            "start_time": started, "end_time": time.time()}
     if shard:
         rep["shard"] = list(shard)
     return rep
+
+
+def files_under(folder):
+    """Every regular file under folder, by its relative name, as code points 0-255."""
+    found = {}
+    for base, dirs, files in os.walk(folder):
+        for name in files:
+            path = os.path.join(base, name)
+            if os.path.isfile(path) and not os.path.islink(path):
+                with open(path, "rb") as f:
+                    found[os.path.relpath(path, folder)] = f.read().decode("latin-1")
+    return found
+
+
+def execute(program, run, timeout=10.0, prefix=(), argv0=None, keep_files=True, env=None):
+    """Runs the executable `program` on a recorded case `run` (its arguments,
+    invocation name, standard input, files and directories) in a scratch
+    folder of its own, as the harness does, without a runner unless `prefix`
+    is given; gives back what it did in the shape of a record (out, err,
+    status, signal, timed_out, files). A run past `timeout` seconds is ended
+    with everything it started."""
+    import signal as signals
+    argv = list(run.get("argv") or ["./" + os.path.basename(program)])
+    name = argv0 if argv0 is not None else argv[0]
+    with tempfile.TemporaryDirectory(prefix="corpus-run-") as scratch:
+        for fname, value in (run.get("files_in") or {}).items():
+            path = os.path.join(scratch, fname)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(latin1(value))
+        for d in run.get("dirs") or []:
+            os.makedirs(os.path.join(scratch, d), exist_ok=True)
+        if prefix:
+            command, executable = list(prefix) + [program] + argv[1:], None
+        else:
+            command, executable = [name] + argv[1:], program
+        out = {"timed_out": False, "signal": 0}
+        with tempfile.TemporaryFile() as stdin, tempfile.TemporaryFile() as so, tempfile.TemporaryFile() as se:
+            stdin.write(latin1(run.get("input", "")))
+            stdin.seek(0)
+            try:
+                proc = subprocess.Popen(command, executable=executable, cwd=scratch, stdin=stdin, stdout=so,
+                                        stderr=se, start_new_session=True,
+                                        env=dict({k: v for k, v in os.environ.items() if k not in PROFILE_SETTINGS},
+                                                 **(env or {})))
+            except OSError as e:
+                return {"out": "", "err": "cannot start %s: %s" % (program, e), "status": 127, "signal": 0,
+                        "timed_out": False, "files": {}}
+            try:
+                proc.wait(timeout=timeout)
+            except subprocess.TimeoutExpired:
+                out["timed_out"] = True
+            finally:
+                try:
+                    os.killpg(proc.pid, signals.SIGKILL)
+                except OSError:
+                    pass
+                proc.wait()
+            so.seek(0)
+            se.seek(0)
+            out["out"] = so.read().decode("latin-1")
+            out["err"] = se.read().decode("latin-1")
+        if proc.returncode < 0:
+            out["status"], out["signal"] = -1, -proc.returncode
+        else:
+            out["status"] = proc.returncode
+        if out["timed_out"]:
+            out["status"], out["signal"] = -1, 0
+        out["files"] = files_under(scratch) if keep_files else {}
+    return out
+
+
+def accepted(run):
+    """Whether a recorded run took the program's accepted path: status 0, no signal, in time."""
+    return run.get("status") == 0 and not run.get("signal") and not run.get("timed_out")

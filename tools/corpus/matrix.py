@@ -138,11 +138,18 @@ class Matrix:
         self.names, self.entries = program_entries(args.tests, args.only)
         if args.shard:
             from .shards import shard_of
-            self.names = shard_of(self.names, args.shard, args.tests)
+            self.names = shard_of(self.names, args.shard, args.tests, {n: self.entries[n][1] for n in self.names})
         self.shard = args.shard
         if not self.names:
             fail("no programs match")
         self.verdicts = {}  # (program, code hash) -> (config name, report entry)
+
+    def fingerprint(self, config):
+        """The build of a configuration, the same on every machine that runs a
+        share of the matrix: the compiler, its version and the option set."""
+        import hashlib
+        return hashlib.md5(json.dumps([self.version, os.path.basename(self.cxx), config.name, config.shown,
+                                       self.launcher is not None]).encode()).hexdigest()
 
     def folder(self, config):
         return os.path.join(self.out, config.name)
@@ -225,7 +232,7 @@ class Matrix:
         started = time.time()
         rep = {"bin": bindir, "compiler": self.cxx, "compiler_version": self.version, "config": config.name,
                "flags": config.shown, "programs": config.results, "start_time": config.started,
-               "end_time": started}
+               "end_time": started, "build": self.fingerprint(config)}
         if self.shard:
             rep["shard"] = list(self.shard)
         formats.write(rep, os.path.join(self.folder(config), "report.json"))

@@ -1,0 +1,26 @@
+"""Shares of the programs for N machines: a stable split of the program
+names, each share about as long to check as the others."""
+from .catalogue import case_counts
+
+# What a program's labels add to its number of cases when shares are weighed:
+# a slow program runs for seconds, a timing one sleeps.
+LABEL_WEIGHT = {"slow": 400, "timing": 100}
+
+
+def shard_of(names, shard, tests=None, labels=None):
+    """The names of share K of N, `shard` = (K, N): every program weighed by
+    its number of cases (from the checker build) and its labels, the heaviest
+    first, each given to the lightest share so far (the first on a tie).
+    The same names, tests and N give the same shares on every machine."""
+    k, n = shard
+    counts = case_counts(tests) if tests else {}
+    weight = {name: counts.get(name, 10) + sum(LABEL_WEIGHT.get(l, 0) for l in (labels or {}).get(name, []))
+              for name in names}
+    loads = [0] * n
+    mine = []
+    for name in sorted(names, key=lambda x: (-weight[x], x)):
+        lightest = min(range(n), key=lambda i: (loads[i], i))
+        loads[lightest] += weight[name]
+        if lightest == k - 1:
+            mine.append(name)
+    return sorted(mine)
