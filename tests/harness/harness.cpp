@@ -200,6 +200,10 @@ unsigned program_pointer_size(const std::string& program) {
 const char* data_limit_unusable() {
     if (programs_sanitized) return "the sanitizer runtime cannot start under a data limit";
     if (!run_under().empty()) return "under CORPUS_RUN_UNDER a data limit would limit the runner, not the program";
+    // CORPUS_INSTRUMENTED=1: the programs carry a profiling runtime (a PGO
+    // training build), whose own allocations a data limit would limit too.
+    if (const char* s = getenv("CORPUS_INSTRUMENTED"); s && strcmp(s, "1") == 0)
+        return "the profiling runtime of an instrumented build would be limited too";
     return nullptr;
 }
 

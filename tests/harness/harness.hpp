@@ -36,8 +36,9 @@ struct Run {
 extern const bool programs_sanitized;
 
 // Why a data limit (Run::data_limit) would not limit the program, or nullptr
-// when it does: the sanitizer runtime cannot start under one, and a runner
-// (CORPUS_RUN_UNDER) would be limited instead of the program. Tests that set
+// when it does: the sanitizer runtime cannot start under one, a runner
+// (CORPUS_RUN_UNDER) would be limited instead of the program, and a profiling
+// runtime (CORPUS_INSTRUMENTED=1) would be limited with it. Tests that set
 // a data limit skip themselves with this reason:
 //   if (const char* why = harness::data_limit_unusable()) GTEST_SKIP() << why;
 const char* data_limit_unusable();

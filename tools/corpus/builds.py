@@ -102,10 +102,37 @@ def text_size(path):
 
 # Sections that do not affect what a program does: the compiler's
 # identification, notes (the build id among them), debug information and the
-# links to it, and the section names (each kept section's name is hashed with it).
+# links to it, the static symbol table and its strings (never loaded), and
+# the section names (each kept section's name is hashed with it). The dynamic
+# symbols and the dynamic section are hashed by what they say, their strings
+# looked up, so that a linker's other order of the same strings in .dynstr
+# does not count.
 IGNORED_SECTIONS = re.compile(r"^(\.comment|\.note.*|\.debug.*|\.zdebug.*|\.gnu_debuglink|\.gnu_debugaltlink|\.stab.*|"
-                              r"\.shstrtab)$")
-SHT_NOBITS = 8
+                              r"\.shstrtab|\.symtab|\.strtab|\.dynstr)$")
+SHT_NOBITS, SHT_DYNSYM, SHT_DYNAMIC = 8, 11, 6
+# Dynamic tags whose value is an offset in .dynstr: needed libraries, the
+# soname, run paths.
+STRING_TAGS = {1, 14, 15, 29}
+
+
+def c_string(data, at):
+    end = data.find(b"\0", at)
+    return data[at:end if end >= 0 else len(data)]
+
+
+def dynamic_parts(elf, kind, offset, size, entsize, strings_at):
+    """The entries of .dynsym or .dynamic with their strings in place of offsets into .dynstr."""
+    d, parts = elf.data, []
+    step = entsize or (24 if elf.wide else 16) if kind == SHT_DYNSYM else (16 if elf.wide else 8)
+    for at in range(offset, offset + size - step + 1, step):
+        if kind == SHT_DYNSYM:
+            name = elf.num(at, 4)
+            parts.append(c_string(d, strings_at + name) + b"\0" + d[at + 4:at + step])
+        else:
+            width = 8 if elf.wide else 4
+            tag, value = elf.num(at, width), elf.num(at + width, width)
+            parts.append(b"%d=" % tag + (c_string(d, strings_at + value) if tag in STRING_TAGS else b"%d" % value))
+    return b"\n".join(parts)
 
 
 def code_hash(path):
@@ -122,11 +149,15 @@ def code_hash(path):
     h.update(d[:24])  # identification, type, machine, version
     h.update(d[24:32] if elf.wide else d[24:28])  # entry point
     h.update(d[elf.phoff:elf.phoff + elf.phnum * elf.phentsize])
-    for name, kind, flags, addr, offset, size, entsize in elf.sections():
+    sections = elf.sections()
+    dynstr = next((s[4] for s in sections if s[0] == ".dynstr"), None)
+    for name, kind, flags, addr, offset, size, entsize in sections:
         if IGNORED_SECTIONS.match(name):
             continue
         h.update(("%s %d %d %d %d %d\n" % (name, kind, flags, addr, size, entsize)).encode())
-        if kind != SHT_NOBITS:
+        if kind in (SHT_DYNSYM, SHT_DYNAMIC) and dynstr is not None:
+            h.update(dynamic_parts(elf, kind, offset, size, entsize, dynstr))
+        elif kind != SHT_NOBITS:
             h.update(d[offset:offset + size])
     return h.hexdigest()
 

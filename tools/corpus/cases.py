@@ -161,7 +161,7 @@ def run_session(command, env, timeout=None):
             end_session(proc.pid)
 
 
-def run_entry(name, command, bindir, record, runner=None, timeout=None):
+def run_entry(name, command, bindir, record, runner=None, timeout=None, env=None):
     """Runs a program's CTest entry against bindir, recording every run in
     record/; gives back the gtest results and the recorded runs. An entry that
     runs past `timeout` seconds is ended with every program it started, and
@@ -172,7 +172,7 @@ def run_entry(name, command, bindir, record, runner=None, timeout=None):
     for stale in (gtest_json, runs):
         if os.path.exists(stale):
             os.remove(stale)
-    env = {k: v for k, v in os.environ.items() if k not in PROFILE_SETTINGS}
+    env = dict({k: v for k, v in os.environ.items() if k not in PROFILE_SETTINGS}, **(env or {}))
     env.update(CORPUS_BIN=bindir, CORPUS_RECORD=record)
     runner = runner_for(bindir) if runner is None else runner
     if runner:
@@ -195,12 +195,12 @@ def run_entry(name, command, bindir, record, runner=None, timeout=None):
     return passed, failing, messages, cases, seconds
 
 
-def run_program(name, command, labels, bindir, scratch, keep_runs=False, times=None):
+def run_program(name, command, labels, bindir, scratch, keep_runs=False, times=None, env=None):
     """One program's entry of a report: its verdict, its executable's facts and
     per case its number, test, plain terms and a hash of each part of what it
     did (none for a program whose output is meant to vary), and for the first
     run of a failing test the failure message."""
-    passed, failing, messages, cases, seconds = run_entry(name, command, bindir, os.path.join(scratch, name))
+    passed, failing, messages, cases, seconds = run_entry(name, command, bindir, os.path.join(scratch, name), env=env)
     varies = "nondeterministic" in labels
     folder = next((l for l in labels if l in FOLDERS), "")
     family = next((l for l in labels if l not in FOLDERS and l not in EXTRA_LABELS), "")
@@ -244,13 +244,17 @@ class Progress:
             print(file=sys.stderr)
 
 
-def run_programs(bindir, names, entries, jobs, quiet=False, keep_runs=False, times=None):
-    """The report entries of `names`, run against bindir `jobs` at a time."""
+def run_programs(bindir, names, entries, jobs, quiet=False, keep_runs=False, times=None, cost=None, env=None):
+    """The report entries of `names`, run against bindir `jobs` at a time;
+    with `cost` (program -> how long it takes, roughly), the longest first, so
+    that no long program is left running alone at the end."""
+    if cost:
+        names = sorted(names, key=lambda n: (-cost.get(n, 0), n))
     results = {}
     progress = Progress(len(names), quiet)
     with tempfile.TemporaryDirectory(prefix="corpus-report-") as scratch:
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-            futures = [pool.submit(run_program, n, entries[n][0], entries[n][1], bindir, scratch, keep_runs, times)
+            futures = [pool.submit(run_program, n, entries[n][0], entries[n][1], bindir, scratch, keep_runs, times, env)
                        for n in names]
             for future in concurrent.futures.as_completed(futures):
                 r = future.result()

@@ -143,6 +143,8 @@ class Matrix:
         if not self.names:
             fail("no programs match")
         self.verdicts = {}  # (program, code hash) -> (config name, report entry)
+        from .shards import weights
+        self.cost = weights(self.names, args.tests, {n: self.entries[n][1] for n in self.names})
 
     def fingerprint(self, config):
         """The build of a configuration, the same on every machine that runs a
@@ -224,7 +226,12 @@ class Matrix:
             else:
                 to_run.append(name)
         say("matrix: checking %s: %d programs (%d reused)" % (config.name, len(to_run), config.reused))
-        ran = run_programs(bindir, to_run, self.entries, self.jobs, quiet=True, times=times)
+        # One entry more than -j at a time: an entry spends part of its time
+        # waiting on its programs (some sleep). The longest first, by what the
+        # last configuration took, else by the number of cases.
+        ran = run_programs(bindir, to_run, self.entries, self.jobs + 1, quiet=True, times=times, cost=self.cost,
+                           env={"CORPUS_INSTRUMENTED": "1"} if config.pgo == "generate" else None)
+        self.cost.update((name, r["seconds"]) for name, r in ran.items())
         for name, result in ran.items():
             config.results[name] = result
             self.verdicts[(name, hashes[name])] = (config.name, result)

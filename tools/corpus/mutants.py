@@ -271,7 +271,9 @@ class Program:
         key = json.dumps(run, sort_keys=True)
         if key not in self.real_outcomes:
             start = time.monotonic()
-            done = execute(real_bin, run, timeout=2.0)
+            # An input that keeps the real program running far longer than
+            # its own cases (a loop to the int limit) tells nothing quickly.
+            done = execute(real_bin, run, timeout=self.search_limit)
             self.real_outcomes[key] = (done, time.monotonic() - start)
         return self.real_outcomes[key]
 
@@ -281,7 +283,7 @@ class Program:
             real, took = self.real(run, real_bin)
             if real["timed_out"]:
                 continue
-            mutant = execute(mutant_bin, run, timeout=max(2.0, 10 * took))
+            mutant = execute(mutant_bin, run, timeout=max(0.5, 10 * took + 0.2))
             if outcome(mutant) != outcome(real):
                 return run, real, mutant
         return None
@@ -304,7 +306,9 @@ class Program:
         order = list(range(len(sites)))
         random.Random("%d:%s" % (self.args.seed, self.name)).shuffle(order)
         wanted = self.args.mutants or len(sites)
-        limit = max(5.0, 10 * seconds)  # a mutant past this is taken to hang
+        limit = max(2.0, 10 * seconds)  # a mutant past this is taken to hang
+        longest = max([r.get("seconds") or 0 for r in runs] + [0.0])
+        self.search_limit = min(2.0, max(0.25, 20 * longest))
         candidates = None
         unbuilt = same = 0
         for k in order:

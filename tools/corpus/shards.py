@@ -7,15 +7,21 @@ from .catalogue import case_counts
 LABEL_WEIGHT = {"slow": 400, "timing": 100}
 
 
+def weights(names, tests=None, labels=None):
+    """How long each program takes to check, roughly: its number of cases and
+    what its labels add."""
+    counts = case_counts(tests) if tests else {}
+    return {name: counts.get(name, 10) + sum(LABEL_WEIGHT.get(l, 0) for l in (labels or {}).get(name, []))
+            for name in names}
+
+
 def shard_of(names, shard, tests=None, labels=None):
     """The names of share K of N, `shard` = (K, N): every program weighed by
     its number of cases (from the checker build) and its labels, the heaviest
     first, each given to the lightest share so far (the first on a tie).
     The same names, tests and N give the same shares on every machine."""
     k, n = shard
-    counts = case_counts(tests) if tests else {}
-    weight = {name: counts.get(name, 10) + sum(LABEL_WEIGHT.get(l, 0) for l in (labels or {}).get(name, []))
-              for name in names}
+    weight = weights(names, tests, labels)
     loads = [0] * n
     mine = []
     for name in sorted(names, key=lambda x: (-weight[x], x)):
