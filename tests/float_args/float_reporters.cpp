@@ -44,6 +44,22 @@ std::string exact_ramp(const char* v, long long first, const char* cents) {
     return out;
 }
 
+// The 32 lines of scaled_ramp_table for v = 2^63 - 1 and d = 2: v * d + i is
+// 2^64 - 2 + i, and from 2^64 on a 64-bit significand holds only even
+// numbers, so an odd one is a tie, rounded to the neighbour that is a
+// multiple of 4 (its significand even).
+std::string ramp_past_two_to_64() {
+    std::string out;
+    char line[80];
+    for (int i = 0; i < 32; ++i) {
+        int past = i - 2;  // 2^64 + past
+        if (past > 0 && past % 2 == 1) past += past % 4 == 1 ? -1 : 1;
+        snprintf(line, sizeof line, "9223372036854775807, 18446744073709551%d.00\n", i < 2 ? 614 + i : 616 + past);
+        out += line;
+    }
+    return out;
+}
+
 // A refused argument count: the refusal text with the default invocation
 // name, on standard output unless `on_stderr`, for one too few and (when the
 // count is exact) one too many arguments.
@@ -173,10 +189,15 @@ const std::vector<Case> members = {
      .note = "-0.00, then 1.00"},
     {.program = "scaled_ramp_table", .args = {twenty_digits, "0", "x"},
      .out = ramp("9223372036854775807", 0) + "Program complete.\n", .note = "v saturates"},
+    {.program = "scaled_ramp_table", .args = {twenty_digits, "2", "x"}, .out = ramp_past_two_to_64() + "Program complete.\n"},
 
     {.program = "float_calculator_thanks", .args = {"6", "/", "0"}, .out = "Error: Division by zero\n", .status = 1},
     {.program = "float_calculator_thanks", .args = {"6", "/", "-0"}, .out = "Error: Division by zero\n", .status = 1},
     {.program = "float_calculator_thanks", .args = {"6", "x", "2"}, .out = "Error: Invalid operator\n", .status = 1},
+    {.program = "float_calculator_thanks", .args = {"-1e400", "+", "nan"},
+     .out = "The result is: nan\nThank you for using the calculator. Have a nice day!\n"},
+    {.program = "float_calculator_thanks", .args = {"5", "-", "nan"},
+     .out = "The result is: nan\nThank you for using the calculator. Have a nice day!\n"},
     {.program = "float_calculator_thanks", .args = {"6", "/x", "4"},
      .out = "The result is: 1.500000\nThank you for using the calculator. Have a nice day!\n"},
     {.program = "float_calculator_thanks", .args = {"1e308", "*", "10"},
@@ -192,6 +213,7 @@ const std::vector<Case> members = {
      .out = "4611686018427387904.000000 + 512.250000 = 4611686018427388928.00\n",
      .note = "2^62 + 512.25 rounds once, up"},
     {.program = "float_op_first_char", .args = {"/4", "0"}, .out = "Error: division by zero\n", .status = 1},
+    {.program = "float_op_first_char", .args = {"/4", "1"}, .out = "0.000000 / 1.000000 = 0.00\n"},
     {.program = "float_op_first_char", .args = {"3", "2"}, .out = "Error: invalid operator\n", .status = 1},
 
     // Terms shown truncated toward zero; out of int's range they show INT_MIN.
@@ -218,8 +240,10 @@ const std::vector<Case> members = {
     {.program = "hello_triple_convert", .args = {"-inf", "-2147483649", "-12"},
      .out = "Hello, world!\nx = -inf\ny = 2147483647\nz = -12\n"},
     {.program = "hello_triple_convert", .out = "Hello, world!\nx = 0.00\ny = 0\nz = 0\n"},
+    {.program = "hello_triple_convert", .args = {"1"}, .out = "Hello, world!\nx = 1.00\ny = 0\nz = 0\n"},
 
     {.program = "rpn_float_calculator", .args = {"7", "2", "/"}, .out = "3.500000\n"},
+    {.program = "rpn_float_calculator", .args = {"7", "2", "-"}, .out = "5.000000\n"},
     {.program = "rpn_float_calculator", .args = {"7", "0", "/"}, .out = "inf\n"},
     {.program = "rpn_float_calculator", .args = {"0", "0", "/"}, .out = "-nan\n"},
     {.program = "rpn_float_calculator", .args = {"7", "2", "*x"}, .out = "14.000000\n"},
@@ -306,6 +330,7 @@ const std::vector<Case> members = {
      .note = "the product rounded to a double before the division"},
 
     {.program = "truncated_countdown", .args = {"3.9"}, .out = "3\n2\n1\n"},
+    {.program = "truncated_countdown", .args = {"1"}, .out = "1\n"},
     {.program = "truncated_countdown", .args = {"0.99"}},
     {.program = "truncated_countdown", .args = {"1e300"}, .note = "beyond int: nothing"},
 

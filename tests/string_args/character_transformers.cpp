@@ -72,6 +72,8 @@ std::vector<Case> member_cases() {
          .status = 1},
         {.program = "letter_only_min_four_check", .args = {""}, .out = "Error: input must be at least 4 characters long\n",
          .status = 1},
+        {.program = "letter_only_min_four_check", .args = {"b"}, .out = "Error: input must be at least 4 characters long\n",
+         .status = 1},
         {.program = "letter_only_min_four_check", .args = {std::string(10000, 'q')}, .out = "Output: " + std::string(10000, 'q') + "\n"},
 
         // Digits become the bytes of their values; a 0 ends the printed text.
@@ -82,6 +84,7 @@ std::vector<Case> member_cases() {
         {.program = "digit_offset_decimal", .args = {"99999999999"}, .out = "Input: " + std::string(11, '\t') + "\nDecimal: 1215752191\n",
          .note = "32-bit wrap"},
         {.program = "digit_offset_decimal", .args = {"!"}, .out = "Input: \xf1\nDecimal: 0\n", .note = "below 48 wraps in the byte"},
+        {.program = "digit_offset_decimal", .args = {std::string(64, 'c')}, .out = "Input: " + std::string(64, '3') + "\nDecimal: 0\n"},
 
         {.program = "ones_parity_report", .args = {"1", "11", "1"}, .out = "Input: 1\nOutput: 1\nInput: 11\nOutput: 0\n"},
         {.program = "ones_parity_report", .args = {"", "1"}, .out = "Input: \nOutput: 0\n"},
@@ -135,8 +138,11 @@ std::vector<Case> member_cases() {
         {.program = "digit_string_hex", .args = {"0129"}, .out = "The hexadecimal representation of the input is: 30313239\n"},
         {.program = "digit_string_hex", .args = {"12 3"}, .out = "Invalid input. Please enter only digits.\n", .status = 1},
         {.program = "digit_string_hex", .args = {""}, .out = "The hexadecimal representation of the input is: \n"},
+        {.program = "digit_string_hex", .args = {"7"}, .out = "The hexadecimal representation of the input is: 37\n"},
 
         {.program = "vowel_star_mask", .args = {"EducAtion9"}, .out = "Output:\nEd*cAt**n9"},
+        {.program = "vowel_star_mask", .args = {"1"}, .out = "Output:\n1"},
+        {.program = "vowel_star_mask", .args = {""}, .out = "Output:\n"},
         {.program = "vowel_star_mask", .args = {"a b"}, .out = "Invalid input: a b\n", .status = 1},
         {.program = "vowel_star_mask", .args = {"ok!"}, .out = "Invalid input: ok!\n", .status = 1},
 
@@ -186,11 +192,14 @@ std::vector<Case> member_cases() {
         {.program = "upper_until_x", .args = {"9\x80", "b"}, .out = "Input: \x19\x60\n", .note = "other bytes too, wrapping"},
 
         {.program = "lowercase_writer", .args = {"AbC 1\xc9"}, .out = "abc 1\xc9"},
+        {.program = "lowercase_writer", .args = {""}},
 
         {.program = "leet_digit_substitution", .args = {"etc 9E"}, .out = "Input: etc 9E\nOptimized String: 375000\n"},
 
         {.program = "in_place_reverse_puts", .args = {"abcde", "x"}, .out = "edcba\n"},
         {.program = "in_place_reverse_puts", .args = {long_arg + "z"}, .out = "z" + long_arg + "\n"},
+        {.program = "in_place_reverse_puts", .args = {harness::repeat("0123456789", 1000)},
+         .out = harness::repeat("9876543210", 1000) + "\n"},
         {.program = "in_place_reverse_puts", .out = "\n", .note = "missing argument"},
 
         {.program = "digits_to_float_value", .args = {"1a2.5"}, .out = "Maximum floating point number: 125.000000\n"},
@@ -201,6 +210,7 @@ std::vector<Case> member_cases() {
         {.program = "digits_to_float_value", .args = {digits(400)}, .out = "Maximum floating point number: inf\n"},
 
         {.program = "odd_position_argument_writer", .args = {"a", "b", "c", "d", "e"}, .out = "a\nc\ne\n"},
+        {.program = "odd_position_argument_writer", .args = {"a", "b", "c", "d"}, .out = "a\nc\n"},
         {.program = "odd_position_argument_writer"},
 
         {.program = "argument_shift_count", .out = "The number of arguments passed: 1\n"},
