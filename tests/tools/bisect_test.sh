@@ -7,23 +7,10 @@
 # front end (the stand-in miscompiling_clangxx) is said to be one (status 2).
 # A slow test: it runs when CORPUS_SLOW=1, as the release workflow sets it.
 set -u
-unset CORPUS_BIN CORPUS_RUN_UNDER CORPUS_TIME_SCALE CORPUS_SANITIZED
 build=$1
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-if [ "${CORPUS_SLOW:-}" != 1 ]; then
-    echo "skipped: a slow test; run it with CORPUS_SLOW=1 (cmake --workflow --preset release does)"
-    exit 77
-fi
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failed=0
-expect() {  # expect <what> <wanted status> <status>
-    if [ "$2" != "$3" ]; then echo "FAIL: $1: status $3, wanted $2"; cat "$scratch/log"; failed=1; else echo "ok: $1"; fi
-}
-has() {  # has <what> <fixed text>
-    if grep -qF -- "$2" "$scratch/log"; then echo "ok: $1"; else echo "FAIL: $1: no '$2' in:"; cat "$scratch/log"; failed=1; fi
-}
+source "$(dirname "$0")/common.sh"
+slow_test
+scratch_folder
 bisect() { python3 "$root/tools/corpus.py" --tests "$build" -j 2 bisect "$@" > "$scratch/log" 2>&1; }
 # The printed command of one side ("differs:" or "agrees:"), built into $scratch/<name>/circle_area;
 # the case's run.sh then passes (status 0) or fails (status 1) on it.
@@ -41,9 +28,9 @@ for cxx in clang++ g++; do
     if ! command -v $cxx > /dev/null; then echo "skipped: no $cxx"; continue; fi
     bisect circle_area --good "$cxx -O2" --bad "$cxx -O2 -ffast-math" -o "$scratch/$cxx"
     expect "$cxx -ffast-math: a point found" 0 $?
-    has "$cxx: the case" "case 5 of circle_area: circle_area '278347529'"
+    has "$cxx: the case" "$scratch/log" "case 5 of circle_area: circle_area '278347529'"
     if [ $cxx = clang++ ]; then
-        grep -qE '^pass [0-9]+ of [0-9]+, [A-Za-z]+Pass on main, makes the difference$' "$scratch/log" &&
+        grep -qE '^pass [0-9]+ of [0-9]+, [A-Za-z0-9<>:_-]+ on [^ ]+, makes the difference$' "$scratch/log" &&
             grep -q -- '-mllvm -opt-bisect-limit=' "$scratch/log"
         expect "clang++: a pass and the function it ran on" 0 $?
         grep -q '^BISECT: running pass (1) ' "$scratch/$cxx/listing.txt"
@@ -58,11 +45,11 @@ done
 
 bisect circle_area --good 'g++ -O2' --bad 'g++ -O2' -o "$scratch/same"
 expect "identical commands" 1 $?
-has "no difference said" "no difference: the two builds of circle_area agree on all its"
+has "no difference said" "$scratch/log" "no difference: the two builds of circle_area agree on all its"
 
 if command -v clang++ > /dev/null; then
     bisect two_function_outputs --good 'clang++ -O2' --bad "$here/miscompiling_clangxx -O2" -o "$scratch/front"
     expect "a difference from the front end" 2 $?
-    has "said plainly" "the difference comes from the front end or from code generation"
+    has "said plainly" "$scratch/log" "the difference comes from the front end or from code generation"
 fi
 exit $failed

@@ -4,15 +4,9 @@
 # another fails that program's tests and is caught by the compare.
 set -u
 # The tools are checked on this build alone, whatever build the other tests check.
-unset CORPUS_BIN CORPUS_RUN_UNDER CORPUS_TIME_SCALE CORPUS_SANITIZED
 build=$1
-tools=$(cd "$(dirname "$0")/../../tools" && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failed=0
-expect() {  # expect <what> <wanted status> <status>
-    if [ "$2" != "$3" ]; then echo "FAIL: $1: status $3, wanted $2"; failed=1; else echo "ok: $1"; fi
-}
+source "$(dirname "$0")/common.sh"
+scratch_folder
 
 mkdir "$scratch/swapped"
 cp -a "$build/bin/." "$scratch/swapped/"

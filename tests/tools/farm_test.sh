@@ -8,25 +8,13 @@
 # build, every compile having gone through the daemon (its log says so).
 # A slow test: it runs when CORPUS_SLOW=1, as the release workflow sets it.
 set -u
-unset CORPUS_BIN CORPUS_RUN_UNDER CORPUS_TIME_SCALE CORPUS_SANITIZED CMAKE_CXX_COMPILER_LAUNCHER
+unset CMAKE_CXX_COMPILER_LAUNCHER
 build=$1
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-if [ "${CORPUS_SLOW:-}" != 1 ]; then
-    echo "skipped: a slow test; run it with CORPUS_SLOW=1 (cmake --workflow --preset release does)"
-    exit 77
-fi
-scratch=$(mktemp -d)
+source "$(dirname "$0")/common.sh"
+slow_test
+scratch_folder
 daemon=
-cleanup() {
-    [ -n "$daemon" ] && kill -- -"$daemon" 2> /dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-failed=0
-expect() {  # expect <what> <wanted status> <status>
-    if [ "$2" != "$3" ]; then echo "FAIL: $1: status $3, wanted $2"; cat "$scratch/log"; failed=1; else echo "ok: $1"; fi
-}
+trap '[ -n "$daemon" ] && kill -- -"$daemon" 2> /dev/null; rm -rf "$scratch"' EXIT
 corpus() { python3 "$root/tools/corpus.py" --tests "$build" -j 2 "$@"; }
 families='^(arg_count_report|arg_count_and_first_echo|arg_index_listing|count_one_to_n.*|echo_lines_1000.*)$'
 

@@ -6,16 +6,9 @@
 # (miscompiling_cxx, which changes a literal when optimising) failing at -O2
 # only, with the case, and exit status 1.
 set -u
-unset CORPUS_BIN CORPUS_RUN_UNDER CORPUS_TIME_SCALE CORPUS_SANITIZED
 build=$1
-here=$(cd "$(dirname "$0")" && pwd)
-tools=$(cd "$here/../../tools" && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failed=0
-expect() {  # expect <what> <wanted status> <status>
-    if [ "$2" != "$3" ]; then echo "FAIL: $1: status $3, wanted $2"; cat "$scratch/log"; failed=1; else echo "ok: $1"; fi
-}
+source "$(dirname "$0")/common.sh"
+scratch_folder
 row() {  # row <what> <config> <passed> <failed> <checked> <reused>: a row of the table
     if awk -v c="$2" -v p="$3" -v f="$4" -v k="$5" -v r="$6" '
         $1 == c && $(NF-5) == p && $(NF-4) == f && $(NF-1) == k && $NF == r { found = 1 } END { exit !found }' "$scratch/log"; then

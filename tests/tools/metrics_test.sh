@@ -5,23 +5,11 @@
 # hashes (the same for -O2 and -O2 -g, others for -O0 and -O2).
 # A slow test: it runs when CORPUS_SLOW=1, as the release workflow sets it.
 set -u
-unset CORPUS_BIN CORPUS_RUN_UNDER CORPUS_TIME_SCALE CORPUS_SANITIZED
 build=$1
-tools=$(cd "$(dirname "$0")/../../tools" && pwd)
-if [ "${CORPUS_SLOW:-}" != 1 ]; then
-    echo "skipped: a slow test; run it with CORPUS_SLOW=1 (cmake --workflow --preset release does)"
-    exit 77
-fi
-if ! command -v valgrind > /dev/null; then
-    echo "skipped: valgrind is not installed (Debian package valgrind)"
-    exit 77
-fi
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failed=0
-expect() {  # expect <what> <wanted status> <status>
-    if [ "$2" != "$3" ]; then echo "FAIL: $1: status $3, wanted $2"; cat "$scratch/log"; failed=1; else echo "ok: $1"; fi
-}
+source "$(dirname "$0")/common.sh"
+slow_test
+needs valgrind "valgrind is not installed (Debian package valgrind)"
+scratch_folder
 corpus() { python3 "$tools/corpus.py" --tests "$build" --only '^arg_count_' -j 2 "$@"; }
 
 corpus report "$build" --format lit -o "$scratch/lit.json" > "$scratch/log" 2>&1

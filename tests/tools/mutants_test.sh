@@ -7,24 +7,11 @@
 # cases: no survivor of either program is told apart.
 # A slow test: it runs when CORPUS_SLOW=1, as the release workflow sets it.
 set -u
-unset CORPUS_BIN CORPUS_RUN_UNDER CORPUS_TIME_SCALE CORPUS_SANITIZED
 build=$1
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-if [ "${CORPUS_SLOW:-}" != 1 ]; then
-    echo "skipped: a slow test; run it with CORPUS_SLOW=1 (cmake --workflow --preset release does)"
-    exit 77
-fi
-if ! command -v clang++ > /dev/null; then
-    echo "skipped: no clang++ for the LLVM IR"
-    exit 77
-fi
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failed=0
-expect() {  # expect <what> <wanted status> <status>
-    if [ "$2" != "$3" ]; then echo "FAIL: $1: status $3, wanted $2"; cat "$scratch/log"; failed=1; else echo "ok: $1"; fi
-}
+source "$(dirname "$0")/common.sh"
+slow_test
+needs clang++ "no clang++ for the LLVM IR"
+scratch_folder
 programs='^(sum_after_first|longest_argument_length)$'
 mkdir "$scratch/weak"
 cat > "$scratch/weak/CTestTestfile.cmake" <<CMAKE

@@ -8,27 +8,11 @@
 # A slow test (about two minutes on 2 cores): it runs when CORPUS_SLOW=1, as
 # the release workflow sets it, and says it is skipped otherwise.
 set -u
-unset CORPUS_BIN CORPUS_RUN_UNDER CORPUS_TIME_SCALE CORPUS_SANITIZED
 build=$1
-here=$(cd "$(dirname "$0")" && pwd)
-tools=$(cd "$here/../../tools" && pwd)
-if [ "${CORPUS_SLOW:-}" != 1 ]; then
-    echo "skipped: a slow test; run it with CORPUS_SLOW=1 (cmake --workflow --preset release does)"
-    exit 77
-fi
-if ! command -v cvise > /dev/null; then
-    echo "skipped: cvise is not installed (Debian package cvise)"
-    exit 77
-fi
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failed=0
-expect() {  # expect <what> <wanted status> <status>
-    if [ "$2" != "$3" ]; then echo "FAIL: $1: status $3, wanted $2"; failed=1; else echo "ok: $1"; fi
-}
-has() {  # has <what> <file> <fixed text>
-    if grep -qF -- "$3" "$2"; then echo "ok: $1"; else echo "FAIL: $1: no '$3' in:"; cat "$2"; failed=1; fi
-}
+source "$(dirname "$0")/common.sh"
+slow_test
+needs cvise "cvise is not installed (Debian package cvise)"
+scratch_folder
 out=$scratch/reduce
 reduce() {
     python3 "$tools/corpus.py" --tests "$build" -j 2 reduce two_function_outputs --good 'g++ -O2' \

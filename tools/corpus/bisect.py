@@ -15,18 +15,14 @@ import tempfile
 from .cases import execute, part_hashes, plain_terms, program_entries, run_entry
 from .common import ROOT, fail, indent, program_source, say
 from . import compiler
-from .reduce import compile_command
+from .reduce import add_compile_pair, compile_command
 from .repro import write_case
 
 
 def add_parser(sub, shared):
     p = sub.add_parser("bisect", parents=[shared], help="find the pass (clang++) or the flags (g++) that make two "
                                                        "builds of a program differ")
-    p.add_argument("program")
-    p.add_argument("--good", required=True, metavar="'CXX FLAGS...'", help="the compile command that builds it right")
-    p.add_argument("--bad", required=True, metavar="'CXX FLAGS...'", help="the compile command whose build differs")
-    p.add_argument("--case", type=int, help="the case number the reports show (default: the first case on which "
-                                            "the two builds differ)")
+    add_compile_pair(p)
     p.add_argument("-o", "--output", help="the folder to write what it found to (default: bisect-PROGRAM)")
     p.set_defaults(handler=run)
 

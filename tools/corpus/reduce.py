@@ -15,15 +15,20 @@ from .repro import quoted, write_case
 def add_parser(sub, shared):
     p = sub.add_parser("reduce", parents=[shared], help="write the program as one source, a differing case and "
                                                        "an interestingness test for cvise")
+    add_compile_pair(p)
+    p.add_argument("-o", "--output", required=True, help="the folder to write")
+    p.add_argument("--run", action="store_true", help="run cvise on it (when installed)")
+    p.add_argument("--cvise-flags", default="", metavar="'FLAGS...'", help="more options for cvise")
+    p.set_defaults(handler=run)
+
+
+def add_compile_pair(p):
+    """The program, the two compile commands and the case of reduce and bisect."""
     p.add_argument("program")
     p.add_argument("--good", required=True, metavar="'CXX FLAGS...'", help="the compile command that builds it right")
     p.add_argument("--bad", required=True, metavar="'CXX FLAGS...'", help="the compile command whose build differs")
     p.add_argument("--case", type=int, help="the case number the reports show (default: the first case on which "
                                             "the two builds differ)")
-    p.add_argument("-o", "--output", required=True, help="the folder to write")
-    p.add_argument("--run", action="store_true", help="run cvise on it (when installed)")
-    p.add_argument("--cvise-flags", default="", metavar="'FLAGS...'", help="more options for cvise")
-    p.set_defaults(handler=run)
 
 
 def run(args):
