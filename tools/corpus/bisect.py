@@ -217,9 +217,12 @@ class Bisection:
             return 1
         terms = plain_terms(self.program, self.run)
         print("case %d of %s: %s" % (self.case, self.program, terms))
-        if self.outcome(execute(self.bad_bin, self.run, timeout=max(5.0, 10 * self.seconds))) == self.expected:
+        bad = self.outcome(execute(self.bad_bin, self.run, timeout=max(5.0, 10 * self.seconds)))
+        if bad == self.expected:
             print("no difference: the two builds agree on case %d" % self.case)
             return 1
+        from .compare import run_difference
+        print("the good build against the bad: " + run_difference(self.expected, bad))
         write_case(self.program, self.case, self.good_runs, self.good_runs, os.path.dirname(self.good_bin),
                    os.path.join(self.out, "case"))
         kind = compiler.identify(self.bad[0])[0]
