@@ -374,6 +374,10 @@ def score(caught, told):
     return "%.1f%%" % (100.0 * caught / (caught + told)) if caught + told else "-"
 
 
+def shortened(text, limit=100):
+    return text if len(text) <= limit else text[:limit] + "..."
+
+
 def program_line(r):
     if r.get("error"):
         return "%s: %s" % (r["program"], r["error"])
@@ -382,7 +386,11 @@ def program_line(r):
     for m in r["mutants"]:
         if m["verdict"] == "told apart":
             line += "\n    TOLD APART: %s in %s (IR line %d: %s)\n      %s\n      %s" % (
-                m["change"], m["function"], m["line"], m["instruction"], m["input"], m["difference"])
+                m["change"], m["function"], m["line"], shortened(m["instruction"]), m["input"], m["difference"])
+    for m in r["mutants"]:
+        if m["verdict"] == "survives":
+            line += "\n    not told apart: %s in %s (IR line %d: %s)" % (m["change"], m["function"], m["line"],
+                                                                       shortened(m["instruction"]))
     return line
 
 
