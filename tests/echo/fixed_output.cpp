@@ -76,6 +76,8 @@ const std::vector<Case> argument_table = {
     {.program = "five_number_slots", .out = "Input numbers:\n" + harness::repeat("Enter number 5:", 5)},
     {.program = "five_number_slots", .args = {"7", "-3"},
      .out = "Input numbers:\n7 -3 Enter number 5:Enter number 5:Enter number 5:"},
+    {.program = "five_number_slots", .args = {"19", "-2147483649", "99"},
+     .out = "Input numbers:\n19 2147483647 99 Enter number 5:Enter number 5:", .note = "atoi keeps the low 32 bits"},
     {.program = "five_number_slots", .args = {"1", "2", "3", "4", "5", "6"}, .out = "Input numbers:\n1 2 3 4 5 ",
      .note = "sixth ignored"},
 
@@ -103,6 +105,8 @@ const std::vector<Case> argument_table = {
      .note = "past ten arguments: no Input line, eleventh ignored"},
     {.program = "stdin_numbers_argument_words_sum", .args = {"A", "A", "A", "A", "A", "A", "A", "A", "A", "A"},
      .out = harness::repeat("%%d\n", 9) + "Input %%d\nSum: 650\n", .note = "ten arguments"},
+    {.program = "stdin_numbers_argument_words_sum", .args = {"A", "A", "A", "A", "A", "A", "A", "A", "A"},
+     .out = harness::repeat("%%d\n", 8) + "Input %%d\nSum: 585\n"},
     {.program = "stdin_numbers_argument_words_sum", .args = {"\xff\xff\xff\x7f", "\x01"},
      .out = "%%d\nInput %%d\nSum: -2147483648\n", .note = "sum wraps"},
 };

@@ -185,6 +185,7 @@ std::vector<Case> keyword_cases() {
         // pgin_stop_puts
         {.program = "pgin_stop_puts", .args = {"a", "b", "-pgin", "c"}, .out = "a\nb\n"},
         {.program = "pgin_stop_puts", .args = {"a", "-PGIN"}, .out = "a\n-PGIN\n"},
+        {.program = "pgin_stop_puts", .args = {"a"}, .out = "a\n"},
         {.program = "pgin_stop_puts"},
 
         // hello_goodbye_choice

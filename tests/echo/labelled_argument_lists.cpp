@@ -105,6 +105,7 @@ const std::vector<Case> member_table = {
 
     {.program = "input_per_argument", .out = "No input provided.\n", .note = "refusal with status 0"},
     {.program = "input_per_argument", .args = {"a", "b"}, .out = "Input a\nInput b\n"},
+    {.program = "input_per_argument", .args = {"a"}, .out = "Input a\n"},
 
     {.program = "input_argument_listing", .out = "No input provided. Please enter command line arguments.",
      .status = 1},
@@ -112,6 +113,7 @@ const std::vector<Case> member_table = {
 
     {.program = "quoted_argv_inline_listing", .out = "Please enter an input: ", .note = "refusal with status 0"},
     {.program = "quoted_argv_inline_listing", .args = {"a", "b c"}, .out = "argv[1] is 'a': argv[2] is 'b c': "},
+    {.program = "quoted_argv_inline_listing", .args = {"a"}, .out = "argv[1] is 'a': "},
 
     {.program = "two_argument_listing", .args = {"a", "b"}, .out = "Input argument 1: a\nInput argument 2: b\n"},
     {.program = "two_argument_listing", .args = {"a"}, .out = "Error: incorrect number of arguments.\n",
@@ -130,8 +132,10 @@ const std::vector<Case> member_table = {
      .out = "Argument 1: a\nArgument 2: b\nArgument 3: c\n", .note = "later arguments ignored"},
     {.program = "first_three_arguments_listing", .args = {"a"},
      .out = "Argument 1: a\nArgument 2: (null)\nArgument 3: (null)\n", .note = "missing arguments"},
+    {.program = "first_three_arguments_listing", .out = "Argument 1: (null)\nArgument 2: (null)\nArgument 3: (null)\n"},
 
     {.program = "bracket_index_listing_ten", .note = "no argument: nothing"},
+    {.program = "bracket_index_listing_ten", .args = {"a"}, .out = "arg[1] = a\n"},
     {.program = "bracket_index_listing_ten", .args = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"},
      .out = "arg[1] = a\narg[2] = b\narg[3] = c\narg[4] = d\narg[5] = e\narg[6] = f\narg[7] = g\narg[8] = h\n"
             "arg[9] = i\narg[10] = j\n",
@@ -142,6 +146,7 @@ const std::vector<Case> member_table = {
 
     {.program = "all_but_last_inline_echo", .args = {"a"}, .note = "one argument: nothing"},
     {.program = "all_but_last_inline_echo", .args = {"a", "b", "c"}, .out = "a b "},
+    {.program = "all_but_last_inline_echo", .args = {"a", "b"}, .out = "a "},
 
     {.program = "word_line_until_x", .out = "Please provide an argument\n", .note = "refusal with status 0"},
     {.program = "word_line_until_x", .args = {"a", "b"}, .out = "./word_line_until_x a b \n"},
@@ -163,6 +168,7 @@ const std::vector<Case> member_table = {
      .argv0 = "/x/other", .note = "source name, not invocation name"},
 
     {.program = "help_version_puts_loop", .out = "Input: ", .note = "no argument"},
+    {.program = "help_version_puts_loop", .args = {"a"}, .out = "Input: a\nLoop 1: a\n"},
     {.program = "help_version_puts_loop", .args = {"a", "b"}, .out = "Input: a\nb\nLoop 1: a\nLoop 2: b\n"},
     {.program = "help_version_puts_loop", .args = {"a", "-v", "b"},
      .out = "Input: a\nVersion: ./help_version_puts_loop\n", .status = 1, .note = "-v after a word"},

@@ -17,6 +17,7 @@ const std::vector<Case> table = {
      .note = "no argument: request, status 0"},
     {.program = "command_line_input_puts", .args = {"a b", "", "-c"}, .out = "Input from command line:\na b\n\n-c\n",
      .note = "heading and one line per argument"},
+    {.program = "command_line_input_puts", .args = {""}, .out = "Input from command line:\n\n"},
 
     {.program = "puts_from_second_argument", .out = "Please provide at least one command line argument.\n",
      .note = "no argument: request, status 0"},
@@ -42,6 +43,7 @@ const std::vector<Case> table = {
     {.program = "later_arguments_puts", .args = {"x", "y", "z"}, .out = "y\nz\n", .note = "from the second on"},
 
     {.program = "joined_arguments_fputs", .args = {"ab", "", "c d"}, .out = "abc d", .note = "joined, no newline"},
+    {.program = "joined_arguments_fputs", .args = {"ab"}, .out = "ab"},
     {.program = "joined_arguments_fputs", .out = "", .note = "no argument"},
 
     {.program = "words_until_dash_puts", .args = {"a", "b", "-c", "d"}, .out = "./words_until_dash_puts\na\nb\n",
@@ -53,6 +55,7 @@ const std::vector<Case> table = {
      .args = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},
      .out = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n", .note = "at most ten"},
     {.program = "first_ten_arguments_puts", .args = {"1", "2"}, .out = "1\n2\n", .note = "fewer than ten"},
+    {.program = "first_ten_arguments_puts", .args = {"1"}, .out = "1\n"},
 
     {.program = "first_three_arguments_puts", .args = {"1", "2", "3", "4", "5"}, .out = "1\n2\n3\n",
      .note = "five arguments: three lines"},
@@ -72,6 +75,7 @@ const std::vector<Case> table = {
 
     {.program = "arguments_but_last_puts", .args = {"a"}, .out = "", .note = "one argument: nothing"},
     {.program = "arguments_but_last_puts", .args = {"a", "b", "c"}, .out = "a\nb\n", .note = "all but the last"},
+    {.program = "arguments_but_last_puts", .args = {"a", "b"}, .out = "a\n"},
 
     {.program = "all_words_puts", .args = {"a", ""}, .out = "/x/name\na\n\n", .argv0 = "/x/name",
      .note = "invocation name and every argument"},
@@ -80,6 +84,7 @@ const std::vector<Case> table = {
      .note = "first byte of each argument"},
     {.program = "argument_byte_writer", .args = {"a", ""}, .out = std::string("a\0", 2),
      .note = "empty argument: its terminating byte"},
+    {.program = "argument_byte_writer", .args = {"xy"}, .out = "x"},
 
     {.program = "first_char_hex_codes", .args = {"A", "bc"}, .out = "ASCII value of A is 0x41\nASCII value of b is 0x62\n",
      .note = "first character and its code"},
@@ -90,6 +95,7 @@ const std::vector<Case> table = {
     {.program = "argument_char_lines", .out = "", .note = "no argument: nothing"},
 
     {.program = "argument_char_writer", .args = {"ab c", "d"}, .out = "ab c", .note = "first argument, no newline"},
+    {.program = "argument_char_writer", .args = {"d"}, .out = "d"},
     {.program = "argument_char_writer", .out = "", .note = "no argument: nothing"},
 
     {.program = "repeated_argument_writer", .args = {"ab"}, .out = harness::repeat("ab", 1024),
@@ -101,6 +107,7 @@ const std::vector<Case> table = {
     {.program = "ten_char_prefix_writer", .args = {"abcdefghijklmno"}, .out = "abcdefghij\n",
      .note = "first ten characters"},
     {.program = "ten_char_prefix_writer", .args = {"abc", "d"}, .out = "abc\n", .note = "shorter argument"},
+    {.program = "ten_char_prefix_writer", .args = {"1"}, .out = "1\n"},
 
     {.program = "short_copy_empty_line", .out = "\n", .note = "no argument: empty line"},
     {.program = "short_copy_empty_line", .args = {"abcdefghijk", "xy"}, .out = "xy\n",
@@ -118,6 +125,7 @@ const std::vector<Case> table = {
      .note = "first character replaced"},
     {.program = "apostrophe_first_char_echo", .args = {"", "b"}, .out = "Input: \n",
      .note = "empty argument left as it is"},
+    {.program = "apostrophe_first_char_echo", .args = {""}, .out = "Input: \n"},
     {.program = "apostrophe_first_char_echo", .out = "Input: (null)\n", .note = "no argument"},
 
     {.program = "vectorization_heading_puts",

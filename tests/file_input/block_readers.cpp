@@ -180,6 +180,7 @@ const std::vector<Case> report_table = {
 
     // Items.
     on("fifth_eight_byte_item", items4, "Optimized value: 72623859790382856\n", "little-endian"),
+    on("fifth_eight_byte_item", items4 + repeat("\x01", 8), "Optimized value: 72623859790382856\n", "a sixth item is not read"),
     on("fifth_eight_byte_item", repeat("\xff", 40) + "rest", "Optimized value: -1\n", "signed; later bytes ignored"),
     on("fifth_eight_byte_item", repeat("\xff", 39), "Error: could not read data\n", "fifth item short", 1),
     on("fifth_eight_byte_item", "", "Error: could not read data\n", "", 1),

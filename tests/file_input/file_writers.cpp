@@ -59,6 +59,8 @@ std::vector<Case> copier_cases() {
         no_output(perror_copy, "", "Error opening output file: : " + eisdir + "\n", 3),
         copies(perror_copy, "a\nb", "a\n\nb\n", "", "no final newline"),
         copies(perror_copy, a1030 + "\n", std::string(1023, 'a') + "\n" + std::string(7, 'a') + "\n\n", "", "1023-byte pieces"),
+        copies(perror_copy, std::string(2100, 'a'),
+               std::string(1023, 'a') + "\n" + std::string(1023, 'a') + "\n" + std::string(54, 'a') + "\n"),
 
         refused(copy100, {}, usage("Usage: %s <input_file> <output_file>\n", copy100)),
         no_input(copy100, "Error: failed to open input/output file\n", "", 1, true),
@@ -91,6 +93,7 @@ std::vector<Case> copier_cases() {
         no_output("copy_first_line", "Error: cannot open o\n", "", 1),
         copies("copy_first_line", "first\nsecond\n", "first\n\n"),
         copies("copy_first_line", "", "\n", "", "empty input"),
+        copies("copy_first_line", a1030, std::string(1023, 'a') + "\n", "", "a 1023-byte piece"),
         {.program = "copy_first_line", .args = {"t", "o", "extra"}, .files = {{"t", "x"}},
          .files_after = Files{{"t", "x"}, {"o", "x\n"}}, .note = "extra arguments are ignored"},
 
@@ -182,6 +185,8 @@ std::vector<Case> record_cases() {
         {.program = sum, .args = {"1", "2"}, .out = "Error: could not open output file\n", .status = 1, .dirs = {"output.txt"}},
 
         writes(length, {"abc"}, "input.txt", bytes({3, 0, 0, 0, 0, 0, 0, 0, 'a', 'b', 'c', 0})),
+        writes(length, {std::string(300, 'n')}, "input.txt", bytes({44, 1, 0, 0, 0, 0, 0, 0}) + std::string(300, 'n') + '\0',
+               "length 300 in two bytes"),
         writes(length, {}, "input.txt", std::string(9, '\0'), "no argument: the empty text"),
         {.program = length, .out = "Error opening file\n", .status = 1, .dirs = {"input.txt"}},
 
@@ -209,6 +214,9 @@ std::vector<Case> open_cases() {
 
         {.program = selector, .out = prompt, .err = "Error: Please specify an input file.\n", .status = 255},
         {.program = selector, .args = {"-"}, .out = prompt, .input = "ignored\n"},
+        {.program = selector, .args = {"-", "-"}, .out = prompt, .input = "ignored\n"},
+        {.program = selector, .args = {""}, .out = prompt, .err = "Error: Could not open input file.\n", .status = 255,
+         .note = "empty words agree"},
         {.program = selector, .args = {"abcd", "abcx"}, .out = prompt, .err = "Error: Could not open input file.\n", .status = 255},
         {.program = selector, .args = {"abcd", "abcx"}, .out = prompt, .files = {{"%s.txt", ""}}, .note = "the name is the text %s.txt"},
         {.program = selector, .args = {"abcd", "abxd"}, .out = prompt, .note = "first three differ: nothing opened"},

@@ -113,6 +113,7 @@ std::vector<Case> read_cases() {
         on("long_integers_until_mismatch", "99999999999999999999 -99999999999999999999 5000000000 y 1",
            "9223372036854775807\n-9223372036854775808\n5000000000\n", "held at the limits of long long"),
         on("long_integers_until_mismatch", "-1\n", "-1\n", "ends at the end of the file, status 0"),
+        on("long_integers_until_mismatch", "", "", "empty file"),
         on("integers_until_mismatch_perror", "3 4", "3\n4\n"),
         on("integers_until_mismatch_perror", "", ""),
 
@@ -124,6 +125,7 @@ std::vector<Case> read_cases() {
         on("ten_integers", "5", repeat("5\n", 10)),
         on("ten_integers", "1 2 x 3", "1\n" + repeat("2\n", 9), "the slot keeps its last value"),
         on("ten_integers", "", repeat("0\n", 10)),
+        on("ten_integers", wide, "-2147483648\n2147483647\n" + repeat("-1\n", 8)),
         on("silent_integer_scan", "1 2 3\n", ""),
         on("silent_integer_scan", "1 abc 2", "", "text that is not a number ends the reading"),
         {.program = "silent_integer_scan", .args = {"d"}, .note = "a read error ends the reading", .dirs = {"d"}},
@@ -133,6 +135,7 @@ std::vector<Case> read_cases() {
         writes("first_integer_check", "abc", "Error: invalid number of inputs\n", "", "", 1),
         writes("first_integer_check", "", "Error: invalid number of inputs\n", "", "empty file", 1),
         writes("nonzero_triples_to_file", "0 0 0 1 2 3", "", "1 2 3\n"),
+        writes("nonzero_triples_to_file", wide, "", "-2147483648 2147483647 -1\n"),
         writes("nonzero_triples_to_file", "0 0 1\n-1 0 0 4 5", "", "0 0 1\n-1 0 0\n", "an incomplete triple ends the loop"),
         writes("student_records_to_file", "1 Alice Smith\n2 Bob\n", "Data stored successfully.\n",
                "ID: 1\nName: Alice Smith\nGPA: 0.00\nID: 2\nName: Bob\nGPA: 0.00\n"),
@@ -153,6 +156,7 @@ std::vector<Case> read_cases() {
         two("expression_value_from_file", "12 abc\n", "7", "The value of the expression is: 12\n"),
         two("expression_value_from_file", "", "7", "The value of the expression is: 7\n", "empty file: the argument's value"),
         two("expression_value_from_file", "x", "99999999999999999999", "The value of the expression is: -1\n"),
+        two("expression_value_from_file", "x", "-190", "The value of the expression is: -190\n"),
         two("expression_value_from_file", "5 " + std::string(10000, 'w'), "0", "The value of the expression is: 5\n", "a long word"),
         on("words_with_feof", "one\n", "File read: one\nFile read: one\n", "white space after the last word"),
         on("words_with_feof", "one two", "File read: one\nFile read: two\n"),
@@ -176,6 +180,7 @@ std::vector<Case> read_cases() {
         {.program = "truncate_and_echo_second_arg", .args = {"d", "x"}, .out = "Error: failed to open output file\n", .status = 1,
          .dirs = {"d"}},
         {.program = "last_two_integers_of_slots", .args = {"x", "f", "y"}, .out = "7 8 \n", .files = {{"f", "7 8 9"}}},
+        {.program = "last_two_integers_of_slots", .args = {"x", "f", "y"}, .out = "-19 290 \n", .files = {{"f", "-19 290"}}},
         {.program = "last_two_integers_of_slots", .args = {"x", "f", "y", "z"}, .out = "0 7 8 \n", .files = {{"f", "7 8"}},
          .note = "unfilled slots are 0"},
         {.program = "last_two_integers_of_slots", .args = {"x", "f"}, .out = "8 \n", .files = {{"f", "7 8"}},
@@ -216,6 +221,20 @@ std::vector<Case> read_cases() {
     };
 }
 
+// The integer echo loops on values beyond int's range: each prints the low 32
+// bits of the value saturated at the limits of a 64-bit long.
+std::vector<Case> wide_cases() {
+    std::vector<Case> cases;
+    for (auto [program, format] : {std::pair{"integers_input_prefix", "Input: %d\n"}, {"integers_read_prefix", "Read: %d\n"},
+                                   {"integers_plain_no_close", "%d\n"}, {"integers_until_mismatch", "%d\n"},
+                                   {"integers_until_mismatch_perror", "%d\n"}}) {
+        std::string output;
+        for (const char* value : {"-2147483648", "2147483647", "-1"}) output += replace_all(format, "%d", value);
+        cases.push_back(on(program, wide, output));
+    }
+    return cases;
+}
+
 // Every program on a 10 000-byte word and on numbers at the extremes, with
 // its second argument where it needs one: it must end normally.
 std::vector<harness::Run> probe_runs() {
@@ -233,12 +252,14 @@ std::vector<harness::Run> probe_runs() {
 
 const std::vector<Case> frame_table = frame_cases();
 const std::vector<Case> read_table = read_cases();
+const std::vector<Case> wide_table = wide_cases();
 const std::vector<harness::Run> probe_table = probe_runs();
 
 }  // namespace
 
 HARNESS_TABLE(FormattedReaderFrames, frame_table);
 HARNESS_TABLE(FormattedReaderReads, read_table);
+HARNESS_TABLE(FormattedReaderWideValues, wide_table);
 HARNESS_PROBES(FormattedReaderProbes, probe_table);
 
 // A table too large for the memory the program may use is refused, not used.

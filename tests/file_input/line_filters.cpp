@@ -117,6 +117,8 @@ std::vector<Case> trait_cases() {
 
         on("first_ten_lines_required", numbered(10), numbered_puts(10), "exactly ten"),
         on("first_ten_lines_required", numbered(11), numbered_puts(10), "the eleventh is not printed"),
+        on("first_ten_lines_required", std::string(10230, '-'), harness::repeat(std::string(1023, '-') + "\n", 10),
+           "ten 1023-byte pieces"),
         {.program = "first_ten_lines_required", .args = {"t"}, .out = numbered_puts(9),
          .err = "Error: Not enough input data.\n", .status = 1, .files = {{"t", numbered(9)}}},
         {.program = "first_ten_lines_required", .args = {"t", "more"}, .out = "END\n\n",
@@ -170,6 +172,7 @@ std::vector<Case> trait_cases() {
         on("reverse_each_line", "abc\n", "\ncba\n"),
         on("reverse_each_line", "xy", "yx\n"),
         on("reverse_each_line", a255 + "b\n", a255 + "\n\nb\n", "255-byte pieces"),
+        on("reverse_each_line", a255 + a255 + "bc", a255 + "\n" + a255 + "\ncb\n"),
 
         on("hello_world_line_filter", "Hello world\nHello World\nHello worldly\nHello",
            "Input: Hello world\n\nInvalid input. Please enter 'Hello world' only\nInput: Hello worldly\n\n"
@@ -192,11 +195,15 @@ std::vector<Case> trait_cases() {
 
         on("even_numbered_pieces", "1\n2\n3\n", "1\n\n3\n\nLDBL_MAX_10_EXP: 1024\n"),
         on("even_numbered_pieces", "", "LDBL_MAX_10_EXP: 1024\n"),
+        on("even_numbered_pieces", std::string(3000, '-'),
+           std::string(1023, '-') + "\n" + std::string(954, '-') + "\nLDBL_MAX_10_EXP: 1024\n", "1023-byte pieces"),
 
         {.program = "prompted_path_lines_until_end", .out = "Input file path:\nLine: a\n\nLine: END\n\n",
          .input = "  t more", .files = {{"t", "a\nEND\nEND"}}},
         {.program = "prompted_path_lines_until_end", .out = "Input file path:\nLine: " + a255 + "\nLine: \n\n",
          .input = "t", .files = {{"t", a255 + "\n"}}},
+        {.program = "prompted_path_lines_until_end", .out = "Input file path:\nLine: " + a255 + "\nLine: " + a255 + "\nLine: b\n",
+         .input = "t", .files = {{"t", a255 + a255 + "b"}}},
         {.program = "prompted_path_lines_until_end", .out = "Input file path:\nError opening file.\n", .status = 1,
          .note = "no input"},
         {.program = "prompted_path_lines_until_end", .out = "Input file path:\nError opening file.\n", .status = 1,
@@ -216,9 +223,12 @@ std::vector<Case> trait_cases() {
 
         on("line_prefix_until_nul", nul_line, "Line: a\n\n", "stops at a NUL"),
         on("line_prefix_until_nul", "x", "Line: x\n"),
+        on("line_prefix_until_nul", n99 + n99 + "ab", "Line: " + n99 + "\nLine: " + n99 + "\nLine: ab\n", "99-byte pieces"),
 
         {.program = "input_txt_feof_echo", .out = "a\n\nb\n\nb\n\n", .files = {{"input.txt", "a\nb\n"}}},
         {.program = "input_txt_feof_echo", .out = "a\n\nb\n", .files = {{"input.txt", "a\nb"}}},
+        {.program = "input_txt_feof_echo", .out = n99 + "\n" + n99 + "\nab\n", .files = {{"input.txt", n99 + n99 + "ab"}},
+         .note = "99-byte pieces"},
         {.program = "input_txt_feof_echo", .args = {"start"}, .out = "start\n", .files = {{"input.txt", ""}}},
         {.program = "input_txt_feof_echo", .args = {std::string(10000, 'z')}, .out = std::string(99, 'z') + "\n",
          .files = {{"input.txt", ""}}, .note = "the argument is cut to the buffer"},
@@ -227,6 +237,7 @@ std::vector<Case> trait_cases() {
         {.program = "input_txt_feof_echo", .out = "Error: File not found\n", .status = 1},
 
         on("pieces_with_file_name", "abcdefghij\n", "Input: t\nabcdefgInput: t\nhij\n"),
+        on("pieces_with_file_name", "abcdefghijklmnopq", "Input: t\nabcdefgInput: t\nhijklmnInput: t\nopq"),
 
         on("first_piece_then_close", "x", "\n"),
         on("first_piece_then_close", "", ""),

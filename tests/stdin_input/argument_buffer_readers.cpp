@@ -55,6 +55,45 @@ std::vector<Case> fixed_line_cases() {
     };
 }
 
+// The members that prompt, read a line of `size` bytes (0: a word) into the
+// first argument's buffer and report it: each with no argument and no input,
+// with a one-character argument and no input, and with a long input.
+struct Reporter {
+    const char* program;
+    const char* prompt;
+    const char* report;  // "%s": the buffer
+    size_t size;
+};
+
+const Reporter reporters[] = {
+    {"line_output_echo", "Input: ", "Output: %s\n", 100},
+    {"short_output_echo", "Input: ", "Output: %s\n", 8},
+    {"short_output_echo_twin", "Input: ", "Output: %s\n", 8},
+    {"short_string_echo", "Enter a string: ", "You entered: %s\n", 8},
+    {"short_value_echo", "Input value: ", "You entered: %s\n", 8},
+    {"text_block_echo", "Enter some text: ", "You entered:\n%s", 100},
+    {"name_greeting_newline_prompt", "Enter your name:\n", "Hello %s!\n", 8},
+    {"word_output_echo", "Input: ", "Output: %s\n", 0},
+    {"word_puts_echo", "Input: ", "%s\n", 0},
+    {"name_word_greeting", "Enter your name: ", "Hello %s!\n", 0},
+    {"name_word_greeting_twin", "Enter your name: ", "Hello %s!\n", 0},
+};
+
+std::vector<Case> reporter_cases() {
+    std::vector<Case> cases;
+    for (const Reporter& r : reporters) {
+        auto out = [&](const std::string& buffer) {
+            return r.prompt + harness::replace_all(r.report, "%s", buffer);
+        };
+        cases.push_back({.program = r.program, .out = out(""), .note = "missing argument is empty"});
+        cases.push_back({.program = r.program, .args = {"1"}, .out = out("1"), .note = "end of input"});
+        cases.push_back({.program = r.program, .args = {"x"},
+                         .out = out(r.size ? long_text.substr(0, r.size - 1) : long_text), .input = long_text,
+                         .note = "long input"});
+    }
+    return cases;
+}
+
 // Numbers taken from the read text, or from the argument.
 std::vector<Case> number_cases() {
     auto num = [](std::string program, std::vector<std::string> args, std::string input, std::string out,
@@ -78,6 +117,7 @@ std::vector<Case> number_cases() {
         num("short_line_integer", {"7"}, "12345678901\n", ne + "1234567\n", 0, "7 characters read"),
         num("short_line_integer", {"7"}, "x\n", ne + "0\n", 0, "no number gives 0"),
         num("short_line_integer", {"2147483648"}, "", ne + "-2147483648\n"),
+        num("short_line_integer", {}, "", ne + "0\n", 0, "missing argument is empty"),
         num("short_line_integer_request", {}, "5\n", "Please provide an argument when running this program."),
         num("short_line_integer_request", {"5"}, "-12\n", "You entered: -12\n"),
         num("short_line_integer_request", {"99"}, "", "You entered: 99\n"),
@@ -115,12 +155,14 @@ std::vector<Case> number_cases() {
             "Enter a number: " + row(0) + row(1) + row(2)),
         num("odd_values_table", {"2"}, "",
             "Enter a number: " + row(0) + row(1)),
+        num("odd_values_table", {"1"}, "", "Enter a number: " + row(0)),
         num("odd_values_table", {"x"}, "-5\n", "Enter a number: "),
         num("odd_values_table", {"x"}, big, "Enter a number: "),
 
         num("square_each_argument_prompt", {"3", "-2", "4"}, "x\n",
             "The square of 3 is 9\nInvalid input. Please enter a positive number: The square of 4 is 16\n"),
         num("square_each_argument_prompt", {"46341", "abc"}, "", "The square of 46341 is -2147479015\nThe square of 0 is 0\n"),
+        num("square_each_argument_prompt", {"3"}, "", "The square of 3 is 9\n"),
         num("square_each_argument_prompt", {"-1", "-2147483648"}, "a\n",
             repeat("Invalid input. Please enter a positive number: ", 2)),
         num("square_each_argument_prompt", {}, "1\n2\n", repeat("Please enter a number: ", 3), 0, "stops at end of input"),
@@ -144,6 +186,7 @@ std::vector<Case> argument_length_cases() {
     return {
         len("length_bounded_echo", {"abc"}, "hello\n", oi + "he\n"),
         len("length_bounded_echo", {"a"}, "hello", oi + "\n", 0, "one character: only the terminator"),
+        len("length_bounded_echo", {"ab"}, "hello", oi + "h\n"),
         len("length_bounded_echo", {"abc"}, "", oi + "abc\n"),
         len("length_bounded_echo", {}, "hello", oi + "\n"),
 
@@ -181,6 +224,7 @@ std::vector<Case> check_cases() {
 
         {.program = "name_greeting_ctrl_d", .args = {"x"}, .out = greet + "Hello, Ann\n!\n", .input = "Ann\n"},
         {.program = "name_greeting_ctrl_d", .args = {"x"}, .out = greet + "Hello, x!\n"},
+        {.program = "name_greeting_ctrl_d", .args = {"x"}, .out = greet + "Hello, qqqqqqq!\n", .input = long_text},
         {.program = "name_greeting_ctrl_d", .out = greet + "Invalid input.\n", .status = 1, .input = "Ann\n"},
         {.program = "name_greeting_ctrl_d", .args = {"a", "b"}, .out = greet + "Invalid input.\n", .status = 1},
 
@@ -238,6 +282,7 @@ std::vector<Case> word_cases() {
 }
 
 const std::vector<Case> fixed_line_table = fixed_line_cases();
+const std::vector<Case> reporter_table = reporter_cases();
 const std::vector<Case> number_table = number_cases();
 const std::vector<Case> argument_length_table = argument_length_cases();
 const std::vector<Case> check_table = check_cases();
@@ -271,6 +316,7 @@ const std::vector<harness::Run> probe_table = probe_runs();
 }  // namespace
 
 HARNESS_TABLE(FixedLineReads, fixed_line_table);
+HARNESS_TABLE(Reporters, reporter_table);
 HARNESS_TABLE(NumberReads, number_table);
 HARNESS_TABLE(ArgumentLengthReads, argument_length_table);
 HARNESS_TABLE(ChecksAndSplits, check_table);

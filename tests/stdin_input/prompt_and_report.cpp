@@ -47,6 +47,7 @@ std::vector<Case> integer_read_cases() {
         {.program = "count_up_to_input"},
 
         {.program = "newline_repeater", .out = "Enter the number: \n\n\n", .input = "3"},
+        {.program = "newline_repeater", .out = "Enter the number: " + std::string(19, '\n'), .input = "19"},
         {.program = "newline_repeater", .out = "Enter the number: " + std::string(10000, '\n'), .input = "10000"},
         {.program = "newline_repeater", .out = "Enter the number: ", .input = "-4"},
         {.program = "newline_repeater", .out = "Enter the number: "},
@@ -94,6 +95,8 @@ std::vector<Case> multi_value_cases() {
         {.program = "hex_guarded_adder", .args = {"a"}, .out = add + "Please enter two numbers.\n", .input = "1 2"},
         {.program = "hex_guarded_adder", .args = {"f"}, .out = add + "The sum of 1 and 2 is 3\n", .input = "1 2",
          .argv0 = "a.out"},
+        {.program = "hex_guarded_adder", .args = {"f"}, .out = add + "The sum of -1 and 2 is 1\n", .input = "-1 2",
+         .argv0 = "a.out"},
         {.program = "hex_guarded_adder", .args = {"B", "g"},
          .out = add + "The sum of 2147483647 and 1 is -2147483648\n",
          .input = "2147483647\n1\n", .argv0 = "9x"},
@@ -107,6 +110,8 @@ std::vector<Case> multi_value_cases() {
         {.program = "hex_guarded_adder", .args = {"a"}, .out = add + "Please enter two numbers.\n", .argv0 = ""},
 
         {.program = "subtract_prompt", .args = {"5", "-"}, .out = sub + "9 - 4 = 5\n", .input = "9 4"},
+        {.program = "subtract_prompt", .args = {"5", "-"}, .out = sub + "10 - 4 = 6\n", .input = "10 4"},
+        {.program = "subtract_prompt", .args = {"5", "-"}, .out = sub + "0 - 4 = -4\n", .input = "0 4"},
         {.program = "subtract_prompt", .args = {"x", "-x", "y"}, .out = sub + "-2147483648 - 1 = 2147483647\n",
          .input = "-2147483648 1"},
         {.program = "subtract_prompt", .args = {"5", "-"}, .out = sub + "7 - 0 = 7\n", .input = "7"},
@@ -166,6 +171,10 @@ std::vector<Case> argument_or_input_cases() {
         {.program = "leading_digit_char", .args = {"-2147483648"}, 
          .out = "Input string is: -2147483648\n" + lead + ".\n"},
         {.program = "leading_digit_char", .out = "Please enter a valid integer value: " + lead + "9\n", .input = "987"},
+        {.program = "leading_digit_char", .out = "Please enter a valid integer value: " + lead + "/\n", .input = "-1",
+         .note = "negative remainder"},
+        {.program = "leading_digit_char", .out = "Please enter a valid integer value: " + lead + "2\n",
+         .input = "-2147483649", .note = "low 32 bits: 2147483647"},
         {.program = "leading_digit_char", .out = "Please enter a valid integer value: " + lead + "0\n"},
 
         {.program = "parity_prompt", .args = {"3"}, .out = "Odd number\n"},
@@ -179,9 +188,11 @@ std::vector<Case> argument_or_input_cases() {
         {.program = "number_or_prompt", .args = {"-3x"}, .out = "The input is -3\n", .input = "8"},
         {.program = "number_or_prompt", .args = {"2147483648"}, .out = "The input is -2147483648\n"},
         {.program = "number_or_prompt", .out = "Please enter a number: The input is 8\n", .input = "8"},
+        {.program = "number_or_prompt", .out = "Please enter a number: The input is -1\n", .input = "-1"},
         {.program = "number_or_prompt", .out = "Please enter a number: The input is 0\n"},
 
         {.program = "square_prompt", .out = square + "7 is 49\n", .input = "7"},
+        {.program = "square_prompt", .out = square + "-1 is 1\n", .input = "-1"},
         {.program = "square_prompt", .args = {"6"}, .out = square + "3 is 9\n", .input = "3"},
         {.program = "square_prompt", .args = {"6"}, .out = square + "6 is 36\n", .input = "x"},
         {.program = "square_prompt", .out = square + "0 is 0\n"},
@@ -249,6 +260,7 @@ std::vector<Case> argument_or_input_cases() {
 
         unique(4, "1 2 2 3", "5"),
         unique(4, "1 2 3 4", "7"),
+        unique(4, "1 -1 2 3", "7"),
         unique(3, "1", "4", "unread values are 0"),
         unique(1, "9", "1"),
         {.program = "unique_inputs_counter", .args = {"0"}, .out = "The maximum number of unique inputs is 0\n"},
