@@ -28,9 +28,12 @@ const std::vector<Case> sum_table = {
      .out = "The sum of the integers passed as arguments is: 3\n"},
     {.program = "sum_until_minus_n", .args = {"1", "-2", "-nx", "4"},
      .out = "The sum of the integers passed as arguments is: 3\n", .note = "only exactly -n stops"},
+    {.program = "sum_until_minus_n", .args = {"7"}, .out = "The sum of the integers passed as arguments is: 7\n"},
     {.program = "sum_until_minus_n", .out = "The sum of the integers passed as arguments is: 0\n"},
 
     {.program = "average_over_words", .args = {"4", "6"}, .out = "The average is: 3"},
+    {.program = "average_over_words", .args = {"4", "6", "1"}, .out = "The average is: 2"},
+    {.program = "average_over_words", .args = {"19", "29"}, .out = "The average is: 16"},
     {.program = "average_over_words", .args = {"-7"}, .out = "The average is: -3", .note = "truncates"},
     {.program = "average_over_words", .out = "The average is: 0"},
 
@@ -46,6 +49,7 @@ const std::vector<Case> sum_table = {
 
     {.program = "digit_led_sum_skip", .args = {"1", "x", "2"}, .out = "The sum is: 3\n"},
     {.program = "digit_led_sum_skip", .args = {"-5", "+5", " 5", "5"}, .out = "The sum is: 5\n"},
+    {.program = "digit_led_sum_skip", .args = {"7"}, .out = "The sum is: 7\n"},
     {.program = "digit_led_sum_skip", .out = "The sum is: 0\n"},
 
     {.program = "sum_after_first", .args = {"100", "2", "3"}, .out = "Sum: 5\n"},
@@ -53,6 +57,8 @@ const std::vector<Case> sum_table = {
     {.program = "sum_after_first", .out = "Sum: 0\n", .note = "no first argument"},
 
     {.program = "single_or_tail_sum", .args = {"7"}, .out = "7\n"},
+    {.program = "single_or_tail_sum", .args = {"2147483647"}, .out = "2147483647\n"},
+    {.program = "single_or_tail_sum", .args = {"1", "7"}, .out = "7\n"},
     {.program = "single_or_tail_sum", .args = {"7", "2", "3"}, .out = "5\n"},
     {.program = "single_or_tail_sum", .out = "0\n"},
 
@@ -73,16 +79,20 @@ const std::vector<Case> line_table = {
 
     {.program = "parity_per_argument", .args = {"3", "-3", "0", "x", "-2147483648"},
      .out = "3 is odd\n-3 is odd\n0 is even\n0 is even\n-2147483648 is even\n"},
+    {.program = "parity_per_argument", .args = {"7"}, .out = "7 is odd\n"},
     {.program = "parity_per_argument", .out = ""},
 
     {.program = "label_value_lines", .args = {"12ab", "x", "%s", ""}, .out = "12ab: 12\nx: 0\n%s: 0\n: 0\n"},
+    {.program = "label_value_lines", .args = {"7"}, .out = "7: 7\n"},
     {.program = "label_value_lines", .out = ""},
 
     {.program = "value_per_line", .args = {"5", " -6", "q", "2147483648"}, .out = "5\n-6\n0\n-2147483648\n"},
+    {.program = "value_per_line", .args = {"7"}, .out = "7\n"},
     {.program = "value_per_line", .out = ""},
 
     {.program = "shifted_label_pairs", .args = {"a", "7"}, .out = "a: 7\n"},
     {.program = "shifted_label_pairs", .args = {"a", "7", "b", "9"}, .out = "a: 7\n7: 0\nb: 9\n"},
+    {.program = "shifted_label_pairs", .args = {"a", "2147483647"}, .out = "a: 2147483647\n"},
     {.program = "shifted_label_pairs", .args = {"a"}, .out = ""},
     {.program = "shifted_label_pairs", .out = ""},
 
@@ -109,6 +119,7 @@ const std::vector<Case> member_table = {
     {.program = "odd_before_last_check", .args = {"4", "3"}, .out = "Is the input odd? no\n"},
     {.program = "odd_before_last_check", .args = {"-3", "4"}, .out = "Is the input odd? no\n"},
     {.program = "odd_before_last_check", .args = {"2", "5", "2", "1"}, .out = "Is the input odd? yes\n"},
+    {.program = "odd_before_last_check", .args = {"2147483647", "0"}, .out = "Is the input odd? yes\n"},
     {.program = "odd_before_last_check", .args = {"3"}, .out = "Is the input odd? no\n"},
     {.program = "odd_before_last_check", .out = "Is the input odd? no\n"},
 

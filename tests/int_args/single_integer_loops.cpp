@@ -87,10 +87,10 @@ const Counter counters[] = {
 };
 
 // Argument texts and the n they stand for: digits, a bound below 1, trailing
-// text, a value cut to its low 32 bits, a 20-digit number (-1) and non-numbers.
+// text, values cut to their low 32 bits, a 20-digit number (-1) and non-numbers.
 const std::vector<std::pair<std::string, int>> bounds = {
     {"4", 4}, {"1", 1}, {"0", 0}, {"-3", -3}, {"-2147483648", -2147483648}, {" +3xyz", 3},
-    {"4294967299", 3}, {"99999999999999999999", -1}, {"abc", 0}, {"", 0},
+    {"4294967299", 3}, {"2147483648", -2147483648}, {"99999999999999999999", -1}, {"abc", 0}, {"", 0},
 };
 
 std::vector<Case> counting_cases() {
@@ -172,11 +172,13 @@ std::vector<Case> member_cases() {
          .out = "12 is divisible by 2\n12 is divisible by 3\n12 is divisible by 4\n12 is divisible by 6\n"
                 "12 is divisible by 12\n"},
         {.program = "divisor_pairs_usage", .args = {"7", "x"}, .out = "7 is divisible by 7\n"},
+        {.program = "divisor_pairs_usage", .args = {"2", "x"}, .out = "2 is divisible by 2\n"},
         {.program = "divisor_pairs_usage", .args = {"1", "x"}},
         {.program = "divisor_pairs_usage", .args = {"-12", "x"}, .note = "nothing below 2"},
         {.program = "divisor_list_inline", .args = {"6"}, .out = "1 2 3 6 ", .note = "no final newline"},
         {.program = "divisor_list_inline", .args = {"1"}, .out = "1 "},
         {.program = "divisor_list_inline", .args = {"-6"}},
+        {.program = "divisor_list_inline", .args = {"2147483648"}, .note = "low 32 bits: -2147483648"},
         {.program = "divisor_list_inline", .note = "missing argument taken as 0"},
 
         {.program = "cube_root_constant", .args = {"27"}, .out = "The cube root of 27 is approximately 1.000000\n"},
@@ -184,6 +186,7 @@ std::vector<Case> member_cases() {
          .out = "The cube root of -2147483648 is approximately 1.000000\n"},
 
         {.program = "sum_up_to_strtol", .args = {"10"}, .out = "The sum of the numbers is 55\n"},
+        {.program = "sum_up_to_strtol", .args = {"1"}, .out = "The sum of the numbers is 1\n"},
         {.program = "sum_up_to_strtol", .args = {"100000"}, .out = "The sum of the numbers is 705082704\n",
          .note = "32-bit wrap"},
         {.program = "sum_up_to_strtol", .args = {"-4"}, .out = "The sum of the numbers is 0\n"},
@@ -223,6 +226,7 @@ std::vector<Case> member_cases() {
         {.program = "letter_a_scan", .note = "missing argument"},
 
         {.program = "square_table_usage", .args = {"3"}, .out = "1 * 1 = 1\n2 * 2 = 4\n3 * 3 = 9\n"},
+        {.program = "square_table_usage", .args = {"1"}, .out = "1 * 1 = 1\n"},
         {.program = "square_table_usage", .args = {"0"}},
 
         {.program = "licm_fixed_count", .args = {"7"}, .out = "0\n1\n2\n3\n4\nLoop-Invariant Code Motion: 5\n"},
@@ -246,10 +250,12 @@ std::vector<Case> member_cases() {
         {.program = "squared_repeat_second", .args = {"7", "2"}, .out = "7 squared is 49\n7 squared is 49\n"},
         {.program = "squared_repeat_second", .args = {"65536", "1"}, .out = "65536 squared is 0\n", .note = "wrap"},
         {.program = "squared_repeat_second", .args = {"7"}, .note = "missing count taken as 0"},
+        {.program = "squared_repeat_second", .args = {"7", "2147483648"}, .note = "low 32 bits: -2147483648"},
         {.program = "squared_repeat_second", .note = "missing arguments"},
 
         {.program = "count_one_to_n", .note = "missing argument"},
         {.program = "count_one_to_n_strtol_each", .note = "missing argument"},
+        {.program = "count_one_to_n_atoi_each", .note = "missing argument"},
         {.program = "count_one_to_n_atoi_each", .args = {"2", "9"}, .out = "1\n2\n"},
     };
 }

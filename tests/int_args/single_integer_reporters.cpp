@@ -299,6 +299,8 @@ std::vector<Case> member_cases() {
         {.program = "factorial_claim_report", .args = {"21"}, .out = "The factorial of 21 is -4249290049419214848\n"},
         {.program = "factorial_claim_report", .args = {"66"}, .out = "The factorial of 66 is 0\n"},
         {.program = "factorial_claim_report", .args = {"2147483647"}, .out = "The factorial of 2147483647 is 0\n"},
+        {.program = "factorial_claim_report", .args = {"2147483646"}, .out = "The factorial of 2147483646 is 0\n"},
+        {.program = "factorial_claim_report", .args = {"1000000000"}, .out = "The factorial of 1000000000 is 0\n"},
         {.program = "factorial_claim_report", .args = {"-2147483648"}, .out = "The factorial of -2147483648 is 1\n"},
         {.program = "factorial_claim_report", .args = {"4294967301"}, .out = "The factorial of 5 is 120\n",
          .note = "low 32 bits"},

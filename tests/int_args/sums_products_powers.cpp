@@ -133,6 +133,7 @@ std::vector<Case> value_cases() {
          .status = 1},
 
         {.program = "limit_sum_long", .args = {"10"}, .out = "Sum of numbers between 1 and 10: 55\n"},
+        {.program = "limit_sum_long", .args = {"1"}, .out = "Sum of numbers between 1 and 1: 1\n"},
         {.program = "limit_sum_long", .out = "Limit must be a positive integer.\n", .status = 1,
          .note = "missing argument reads as 0"},
         {.program = "limit_sum_long", .args = {"4294967296"}, .out = "Limit must be a positive integer.\n", .status = 1},
@@ -193,6 +194,7 @@ std::vector<Case> value_cases() {
 
         {.program = "factorial_table", .args = {"14"},
          .out = "1\n1\n2\n6\n24\n120\n720\n5040\n40320\n362880\n3628800\n39916800\n479001600\n1932053504\n1278945280\n"},
+        {.program = "factorial_table", .args = {"1"}, .out = "1\n1\n"},
         {.program = "factorial_table", .args = {"0"}, .out = "1\n"},
         {.program = "factorial_table", .out = "1\n", .note = "missing argument reads as 0"},
         {.program = "factorial_table", .args = {"-1"}},
@@ -215,6 +217,7 @@ std::vector<Case> value_cases() {
         {.program = "digit_led_factorial", .args = {"13"}, .out = "13! is 1932053504\n"},
         {.program = "digit_led_factorial", .args = {"20"}, .out = "20! is 2192834560\n", .note = "unsigned, no sign"},
         {.program = "digit_led_factorial", .args = {"0"}, .out = "0! is 1\n"},
+        {.program = "digit_led_factorial", .args = {"1"}, .out = "1! is 1\n"},
         {.program = "digit_led_factorial", .args = {"5abc"}, .out = "5! is 120\n"},
         {.program = "digit_led_factorial", .args = {huge}, .out = "-1! is 1\n"},
         {.program = "digit_led_factorial", .args = {"-5"}, .out = "Invalid input format\n", .status = 1},
@@ -232,6 +235,7 @@ std::vector<Case> value_cases() {
          .out = "The sum of -2147483648 and -2147483646 is 2\n"},
 
         {.program = "triangular_series", .args = {"4"}, .out = "Sum: 1\nSum: 3\nSum: 6\nSum: 10\n"},
+        {.program = "triangular_series", .args = {"1"}, .out = "Sum: 1\n"},
         {.program = "triangular_series", .args = {"0"}},
         {.program = "triangular_series", .args = {"-5"}},
         {.program = "triangular_series"},
@@ -241,6 +245,7 @@ std::vector<Case> value_cases() {
         {.program = "square_and_cube", .args = {"-1"}, .out = "Invalid input. Number must be positive.\n", .status = 1},
 
         {.program = "even_sum_upto", .args = {"11"}, .out = "The sum of even numbers up to 11 is 30\n"},
+        {.program = "even_sum_upto", .args = {"10"}, .out = "The sum of even numbers up to 10 is 30\n"},
         {.program = "even_sum_upto", .args = {"1"}, .out = "The sum of even numbers up to 1 is 0\n"},
         {.program = "even_sum_upto", .args = {"-10"}, .out = "The sum of even numbers up to -10 is 0\n"},
 
@@ -264,6 +269,8 @@ std::vector<Case> value_cases() {
 
         {.program = "small_range_sum", .args = {"10"},
          .out = "Please enter a number between 1 and 10: The sum of all numbers from 1 to 10 is: 55\n"},
+        {.program = "small_range_sum", .args = {"1"},
+         .out = "Please enter a number between 1 and 10: The sum of all numbers from 1 to 1 is: 1\n"},
         {.program = "small_range_sum", .args = {"11"}, .out = "Please enter a number between 1 and 10: Invalid input!\n",
          .status = 1},
         {.program = "small_range_sum", .args = {"0"}, .out = "Please enter a number between 1 and 10: Invalid input!\n",
@@ -273,6 +280,8 @@ std::vector<Case> value_cases() {
         {.program = "factorial_plain", .args = {"13"}, .out = "The factorial of 13 is 1932053504\n"},
         {.program = "factorial_plain", .args = {"17"}, .out = "The factorial of 17 is -288522240\n"},
         {.program = "factorial_plain", .args = {"-4"}, .out = "The factorial of -4 is 1\n"},
+        {.program = "factorial_plain", .args = {"1"}, .out = "The factorial of 1 is 1\n"},
+        {.program = "factorial_plain", .args = {"16"}, .out = "The factorial of 16 is 2004189184\n"},
         {.program = "factorial_plain", .args = {"abc"}, .out = "The factorial of 0 is 1\n"},
         {.program = "positive_factorial", .args = {"13"}, .out = "The factorial of 13 is: 1932053504\n"},
         {.program = "positive_factorial", .args = {"0"}, .out = "Invalid input. Please enter a positive integer.\n",
@@ -280,6 +289,7 @@ std::vector<Case> value_cases() {
         {.program = "positive_factorial", .args = {"-3"}, .out = "Invalid input. Please enter a positive integer.\n",
          .status = 2},
         {.program = "factorial_equation", .args = {"-2"}, .out = "-2! = 1\n"},
+        {.program = "factorial_equation", .args = {"33"}, .out = "33! = -2147483648\n"},
         {.program = "factorial_equation", .args = {"34"}, .out = "34! = 0\n"},
         {.program = "factorial_nonnegative_check", .args = {"0"}, .out = "Factorial of 0 is 1\n"},
         {.program = "factorial_nonnegative_check", .args = {"1"}, .out = "Factorial of 1 is 1\n"},
@@ -309,6 +319,7 @@ std::vector<Case> value_cases() {
 
         {.program = "positive_square", .args = {"46341"}, .out = "The square of 46341 is -2147479015.\n"},
         {.program = "positive_square", .args = {"4294967303"}, .out = "The square of 7 is 49.\n"},
+        {.program = "positive_square", .args = {"1"}, .out = "The square of 1 is 1.\n"},
         {.program = "positive_square", .args = {"0"}, .out = "Invalid input. Please enter a positive integer.\n",
          .status = 1},
         {.program = "nonnegative_square", .args = {"0"}, .out = "The square of 0 is 0.\n"},
@@ -316,10 +327,13 @@ std::vector<Case> value_cases() {
         {.program = "nonnegative_square", .args = {"-1"}, .out = "Error: input must be a non-negative integer.\n",
          .status = 1},
         {.program = "square_nonnegative_usage", .args = {"46341"}, .out = "The square of 46341 is -2147479015.\n"},
+        {.program = "square_nonnegative_usage", .args = {"-1"},
+         .out = "Invalid input. Please enter a non-negative integer.\n", .status = 1},
         {.program = "square_nonnegative_usage", .args = {"-2147483648"},
          .out = "Invalid input. Please enter a non-negative integer.\n", .status = 1},
 
         {.program = "first_integers_sum_float", .args = {"0"}, .out = "The sum of the first 0 integers is: 0.000000\n"},
+        {.program = "first_integers_sum_float", .args = {"1"}, .out = "The sum of the first 1 integers is: 0.000000\n"},
         {.program = "first_integers_sum_float", .args = {"-3"}, .out = "The sum of the first -3 integers is: 0.000000\n"},
         {.program = "first_integers_sum_float", .args = {"100000"},
          .out = "The sum of the first 100000 integers is: 4999950000.000000\n", .note = "no int wrap"},
@@ -358,6 +372,7 @@ std::vector<Case> value_cases() {
 
         {.program = "factor_sum", .args = {"12"}, .out = "The sum of all factors of 12 is 27\n"},
         {.program = "factor_sum", .args = {"65536"}, .out = "The sum of all factors of 65536 is 131070\n"},
+        {.program = "factor_sum", .args = {"2"}, .out = "The sum of all factors of 2 is 2\n"},
         {.program = "factor_sum", .args = {"1"}, .out = "The sum of all factors of 1 is 0\n"},
         {.program = "factor_sum", .args = {"-12"}, .out = "The sum of all factors of -12 is 0\n"},
 
@@ -372,6 +387,9 @@ std::vector<Case> value_cases() {
         {.program = "bit_reverse_report", .args = {"11"}, .out = "The reverse of 11 is 13\n"},
         {.program = "bit_reverse_report", .args = {"2147483647"}, .out = "The reverse of 2147483647 is 2147483647\n"},
         {.program = "bit_reverse_report", .args = {"-8"}, .out = "The reverse of -8 is 0\n"},
+
+        {.program = "million_step_walk", .out = "Usage: ./million_step_walk N\n", .status = 1},
+        {.program = "million_step_walk", .args = {"5", "5"}, .out = "Usage: ./million_step_walk N\n", .status = 1},
     };
 }
 

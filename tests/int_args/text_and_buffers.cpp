@@ -26,11 +26,18 @@ const std::vector<Case> buffer_table = {
      .note = "stores cut at the end of a small buffer"},
     {.program = "digit_bytes_output", .args = {"0", "200"}, .out = "Output: \n"},
     {.program = "digit_bytes_output", .args = {"2147483647", "255"}, .out = "Output: \xFF\n", .note = "huge size"},
+    {.program = "digit_bytes_output", .args = {"2147483647", "2147483647", "2147483647"},
+     .out = "Output: \xFF\xFF\xFF\xFF\n"},
     {.program = "digit_bytes_output", .args = {"8", "5", "x9"}, .out = "Invalid argument: x9\n", .status = 1},
     {.program = "digit_bytes_output", .out = "Output: \n"},
 
     {.program = "hex_count_table", .args = {"2", "ls"},
      .out = "BASH: ls\nHexadecimal constant: 0x0\nHexadecimal constant: 0x1\n"},
+    {.program = "hex_count_table", .args = {"10", "x"}, .out = [] {
+         std::string out = "BASH: x\n";
+         for (char digit : std::string("0123456789ABCDEF")) out += std::string("Hexadecimal constant: 0x") + digit + "\n";
+         return out;
+     }(), .note = "entries 0 to 15"},
     {.program = "hex_count_table", .args = {"1"}, .out = "BASH: (null)\nHexadecimal constant: 0x0\n",
      .note = "missing argument 2"},
     {.program = "hex_count_table", .args = {"0", "x"}, .out = "Error: input must be a positive integer.\n", .status = 1},
@@ -67,6 +74,7 @@ const std::vector<Case> buffer_table = {
     {.program = "raw_buffer_bytes", .args = {"1", "2"}, .out = "Usage: ./raw_buffer_bytes [n]\n", .status = 1},
 
     {.program = "bounded_prefix_print", .args = {"4", "hello"}, .out = "hel"},
+    {.program = "bounded_prefix_print", .args = {"2", "hello"}, .out = "h"},
     {.program = "bounded_prefix_print", .args = {"-3", "hello"}, .out = ""},
     {.program = "bounded_prefix_print", .args = {"2147483647", "hi"}, .out = "hi"},
     {.program = "bounded_prefix_print", .args = {"5"}, .out = "", .note = "missing text"},
@@ -127,11 +135,13 @@ const std::vector<Case> word_table = {
     {.program = "last_word_message", .args = {"a b", "c d", " "}, .out = "Message: c\n",
      .note = "an argument without a word keeps the last"},
     {.program = "last_word_message", .args = {long_word}, .out = "Message: " + std::string(99, 'w') + "\n"},
+    {.program = "last_word_message", .args = {""}, .out = "Message: \n"},
     {.program = "last_word_message", .out = "Message: \n"},
 
     {.program = "last_input_string", .args = {"a b", "c d", ""}, .out = "The input string is: c\n"},
     {.program = "last_input_string", .args = {long_word},
      .out = "The input string is: " + std::string(255, 'w') + "\n"},
+    {.program = "last_input_string", .args = {""}, .out = "The input string is: \n"},
     {.program = "last_input_string", .out = "The input string is: \n"},
 
     {.program = "words_until_failure", .args = {" a b", "c", "", "d"}, .out = "a\nc\n"},
@@ -150,6 +160,9 @@ const std::vector<Case> walk_table = {
     {.program = "digit_args_printable_sum", .args = {"123", "45", "x"},
      .out = "123 45 Invalid input. Please enter only printable ASCII characters.", .status = 1,
      .note = "argument 2 shorter than argument 1"},
+    {.program = "digit_args_printable_sum", .args = {"8"},
+     .out = "8 Invalid input. Please enter only printable ASCII characters.", .status = 1,
+     .note = "missing argument 2 is empty text"},
     {.program = "digit_args_printable_sum", .args = {"1", "\t", "x"},
      .out = "1 Invalid input. Please enter only printable ASCII characters.", .status = 1},
     {.program = "digit_args_printable_sum", .args = {"7", "8"}, .out = "7 8 Usage: ./digit_args_printable_sum INPUT1 INPUT2 OUTPUT\n",
@@ -180,6 +193,8 @@ const std::vector<Case> walk_table = {
      .out = "Main function called.\n5 | 10 = 15\nFprintf function called.\n"},
     {.program = "function_name_flags", .args = {"Main", "-8", "x", "printf", "extra"},
      .out = "No main function found.\n-8 | 0 = -8\nNo fprintf function found.\n"},
+    {.program = "function_name_flags", .args = {"main", "19", "2", "fprintf"},
+     .out = "Main function called.\n19 | 2 = 19\nFprintf function called.\n"},
     {.program = "function_name_flags", .args = {"main", "1", "2"}, .err = "Usage: ./function_name_flags filename\n",
      .status = 1},
 
@@ -190,6 +205,7 @@ const std::vector<Case> walk_table = {
      .out = "Number: 1\nNumber: 294967297\nNumber: 94967297\nNumber: 4967297\nNumber: 967297\nNumber: 67297\n"
             "Number: 7297\nNumber: 297\nNumber: 97\nNumber: 7\n",
      .note = "value cut to 32 bits"},
+    {.program = "expression_token_kinds", .args = {"0"}, .out = "Number: 0\n"},
     {.program = "expression_token_kinds", .args = {""}, .out = ""},
     {.program = "expression_token_kinds", .out = "Usage: ./expression_token_kinds <expression>\n", .status = 1},
 
@@ -203,6 +219,7 @@ const std::vector<Case> walk_table = {
 
     {.program = "foo_bar_counter", .args = {"foo", "foo", "bar"}, .out = "x = 0, y = 1\n"},
     {.program = "foo_bar_counter", .args = {"7"}, .out = "x = 7, y = 0\n"},
+    {.program = "foo_bar_counter", .args = {"2147483647"}, .out = "x = 2147483647, y = 0\n"},
     {.program = "foo_bar_counter", .args = {"7", "8"}, .out = "x = 0, y = 0\n"},
     {.program = "foo_bar_counter", .out = "x = 0, y = 0\n"},
 

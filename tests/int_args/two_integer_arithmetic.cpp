@@ -92,6 +92,7 @@ const std::vector<Pair> pairs = {
     {"-2147483648", INT_MIN, "-1", -1},                  // INT_MIN / -1
     {"46341", 46341, "-3", -3},                          // squares wrap
     {"4294967301", 5, "99999999999999999999", -1},       // cut to 32 bits; saturated at LONG_MAX
+    {"2147483647", INT_MAX, "2147483647", INT_MAX},      // equal; every digit read in base 10
     {std::string(10000, '9'), -1, "-99999999999999999999", 0},
 };
 
@@ -231,7 +232,10 @@ std::vector<Case> report_cases() {
             if (!r.tc.empty()) args.push_back(r.tc);
             add_case({p.ta, p.tb, r.tc, p.a, p.b, r.c}, args, "");
         }
-        if (!r.checks_count) add_case({"", "", "", 0, 0, 0}, {}, "missing arguments read as 0");
+        if (!r.checks_count) {
+            add_case({"", "", "", 0, 0, 0}, {}, "missing arguments read as 0");
+            add_case({"12", "", "", 12, 0, 0}, {"12"}, "missing second argument read as 0");
+        }
     }
     return cases;
 }
@@ -255,6 +259,7 @@ std::vector<Case> member_cases() {
          .out = "Both inputs must be even or both inputs must be odd.\n"},
         {.program = "sum_with_texts", .args = {"%s", "  7x"}, .out = "a + b = 7\n%s   7x 7\n", .note = "texts as given"},
         {.program = "less_than_report", .args = {"4", "4", "x"}, .out = "Input 1 is greater than or equal to input 2\n"},
+        {.program = "less_than_report", .args = {"-19", "-19", "x"}, .out = "Input 1 is greater than or equal to input 2\n"},
         {.program = "less_than_report", .args = {"4294967296", "1", "x"}, .out = "Input 1 is less than input 2\n",
          .note = "compared after the cut to int"},
         {.program = "shifted_swap_report", .args = {"4", "8"}, .out = "After swapping: x = 768, y = 770\n"},
@@ -264,6 +269,7 @@ std::vector<Case> member_cases() {
         {.program = "feet_to_length_mark", .args = {"1", "0", "2", "0"}, .out = "36'l\n"},
         {.program = "feet_to_length_mark", .args = {"5", "7", "-2", "99"}, .out = "36'l\n", .note = "inches not used"},
         {.program = "feet_to_length_mark", .args = {"178956971", "0", "0", "0"}, .out = "-2147483644'l\n"},
+        {.program = "feet_to_length_mark", .args = {"19", "0", "29", "0"}, .out = "576'l\n"},
         {.program = "add_operation_claim", .args = {"2", "3"},
          .out = "Invalid operation. Please enter either 'add' or 'subtract'."},
         {.program = "add_operation_claim", .args = {"2", "3", "subtract"},
@@ -283,6 +289,7 @@ std::vector<Case> member_cases() {
         {.program = "hex_sum_low_byte", .args = {"ffffffffffffffffffff", "1"}, .out = "Sum: 0\n",
          .note = "saturated at LONG_MAX, then wraps"},
         {.program = "hex_sum_low_byte", .out = "Sum: 0\n", .note = "missing arguments read as 0"},
+        {.program = "hex_sum_low_byte", .args = {"1f"}, .out = "Sum: 1f\n"},
         {.program = "inches_feet_report", .args = {"10", "5"},
          .out = "The sum of 10 and 5 is 15 inches, which is 1.00 feet\n"},
         {.program = "inches_feet_report", .args = {"-25", "0"},
@@ -297,6 +304,7 @@ std::vector<Case> member_cases() {
         {.program = "first_of_two_echo", .args = {"8"}, .out = "8\n", .note = "second argument not needed"},
         {.program = "three_labels_abc", .args = {"1", "2"}, .out = "a=1\nb=2\nc=0\n"},
         {.program = "product_of_three", .args = {"65536", "65536", "3"}, .out = "The product of 65536, 65536 and 3 is: 0\n"},
+        {.program = "product_of_three", .args = {"2", "3", "19"}, .out = "The product of 2, 3 and 19 is: 114\n"},
         {.program = "xor_report", .args = {"12", "10"}, .out = "6\n"},
     };
 }

@@ -74,6 +74,9 @@ const std::vector<Case> member_table = {
     {.program = "six_results_pair", .args = {"7", " 2x"},
      .out = "First Input: 7\nSecond Input: 2\nResult 1: 9\nResult 2: 5\nResult 3: 14\nResult 4: 3.000000\n7\n 2x\n"
             "Result 5: 49\nResult 6: 4\n"},
+    {.program = "six_results_pair", .args = {"2147483647", "2147483647"},
+     .out = "First Input: 2147483647\nSecond Input: 2147483647\nResult 1: -2\nResult 2: 0\nResult 3: 1\n"
+            "Result 4: 1.000000\n2147483647\n2147483647\nResult 5: 1\nResult 6: 1\n"},
     {.program = "six_results_pair", .args = {"-2147483648", "-1"},
      .out = "First Input: -2147483648\nSecond Input: -1\nResult 1: 2147483647\nResult 2: -2147483647\n"
             "Result 3: -2147483648\nResult 4: -2147483648.000000\n-2147483648\n-1\nResult 5: 0\nResult 6: 1\n"},
@@ -90,6 +93,7 @@ const std::vector<Case> member_table = {
     // sum_with_alloc_check
     {.program = "sum_with_alloc_check", .args = {"2147483647", "1", "x"},
      .out = "Sum of 2147483647 and 1 is -2147483648\n"},
+    {.program = "sum_with_alloc_check", .args = {"19", "2147483647"}, .out = "Sum of 19 and 2147483647 is -2147483630\n"},
 
     // four_ops_nonzero
     {.program = "four_ops_nonzero", .args = {"7", "-2"}, .out = "Sum: 5\nDifference: 9\nProduct: -14\nQuotient: -3\n"},
@@ -113,6 +117,8 @@ const std::vector<Case> member_table = {
 
     // positive_pair_sum
     {.program = "positive_pair_sum", .args = {"3", "+4z"}, .out = "3 + 4 = 7\n"},
+    {.program = "positive_pair_sum", .args = {"5", "1"}, .out = "5 + 1 = 6\n"},
+    {.program = "positive_pair_sum", .args = {"2147483647", "2147483647"}, .out = "2147483647 + 2147483647 = -2\n"},
     {.program = "positive_pair_sum", .args = {"3", "0"}, .out = "Invalid input\n", .status = 1},
     {.program = "positive_pair_sum", .args = {"4294967295", "2"}, .out = "Invalid input\n", .status = 1,
      .note = "-1 after the cut"},
@@ -125,6 +131,7 @@ const std::vector<Case> member_table = {
 
     // integer_power_double
     {.program = "integer_power_double", .args = {"2", "10"}, .out = "2.000000^10 = 1024.000000\n"},
+    {.program = "integer_power_double", .args = {"19", "2"}, .out = "19.000000^2 = 361.000000\n"},
     {.program = "integer_power_double", .args = {"-3", "0"}, .out = "-3.000000^0 = 1.000000\n"},
     {.program = "integer_power_double", .args = {"-2", "2147483647"}, .out = "-2.000000^2147483647 = -inf\n",
      .note = "overflows, sign of the rest"},
@@ -137,6 +144,7 @@ const std::vector<Case> member_table = {
 
     // positive_sum_text
     {.program = "positive_sum_text", .args = {"2147483647", "2147483647"}, .out = "-2\n"},
+    {.program = "positive_sum_text", .args = {"1", "2147483647"}, .out = "-2147483648\n", .note = "1 is positive"},
     {.program = "positive_sum_text", .args = {"5"}, .out = "Invalid input. Please enter two positive integers.\n",
      .note = "missing reads as 0, status 0"},
 
@@ -154,11 +162,15 @@ const std::vector<Case> member_table = {
     // scanned_pair_sum
     {.program = "scanned_pair_sum", .args = {" -3q", "x"}, .out = "-3 + 0 = -3\n", .note = "unconverted is 0"},
     {.program = "scanned_pair_sum", .args = {"99999999999999999999", "1"}, .out = "-1 + 1 = 0\n"},
+    {.program = "scanned_pair_sum", .args = {"", ""}, .out = "0 + 0 = 0\n"},
 
     // and_shift_fold
     {.program = "and_shift_fold", .args = {"0x0F", "12"}, .out = "Result: 0\n"},
     {.program = "and_shift_fold", .args = {"-8", "-4"}, .out = "Result: -8\n", .note = "b stays -1: ends"},
     {.program = "and_shift_fold", .args = {"017", "-1", "x"}, .out = "Result: 15\n"},
+    {.program = "and_shift_fold", .args = {"1", "-4"}, .out = "Result: 0\n"},
+    {.program = "and_shift_fold", .args = {"0x0F", "2"}, .out = "Result: 0\n"},
+    {.program = "and_shift_fold", .args = {"5", "5"}, .out = "Result: 0\n"},
 
     // nonnegative_pair_sum
     {.program = "nonnegative_pair_sum", .args = {"0x10", "010"}, .out = "Sum of 16 and 8 is 24.\n"},
@@ -169,6 +181,7 @@ const std::vector<Case> member_table = {
     // four_ops_plain
     {.program = "four_ops_plain", .args = {"7", "2"}, .out = "Sum: 9\nDifference: 5\nProduct: 14\nQuotient: 3\n"},
     {.program = "four_ops_plain", .args = {"7", "0"}, .out = "Sum: 7\nDifference: 7\nProduct: 0\n" + zero, .status = 1},
+    {.program = "four_ops_plain", .args = {"7", "-1"}, .out = "Sum: 6\nDifference: 8\nProduct: -7\nQuotient: -7\n"},
 
     // double_scan_first_word
     {.program = "double_scan_first_word", .args = {"3 4", "100"}, .out = "The sum of 3 and 4 is 7\n"},
@@ -193,6 +206,9 @@ const std::vector<Case> member_table = {
      .out = "-7 + 2 = -5\n-7 - 2 = -9\n-7 * 2 = -14\n-7 / 2 = -3.000000\n"},
     {.program = "four_ops_float_quotient", .args = {"4"}, .out = "4 + 0 = 4\n4 - 0 = 4\n4 * 0 = 0\n" + zero,
      .status = 1, .note = "missing divisor is 0"},
+    {.program = "four_ops_float_quotient", .out = "0 + 0 = 0\n0 - 0 = 0\n0 * 0 = 0\n" + zero, .status = 1},
+    {.program = "four_ops_float_quotient", .args = {"7", "-1"},
+     .out = "7 + -1 = 6\n7 - -1 = 8\n7 * -1 = -7\n7 / -1 = -7.000000\n"},
 
     // offset_product_expression
     {.program = "offset_product_expression", .args = {"50", "1"}, .out = "Result: 149\n"},
@@ -229,6 +245,7 @@ const std::vector<Case> member_table = {
     {.program = "sum_product_char", .args = {"65536", "65"}, .out = "Sum: 65601\nProduct: 4259840\nResult: A\n",
      .note = "low byte"},
     {.program = "sum_product_char", .out = std::string("Sum: 0\nProduct: 0\nResult: \0\n", 28)},
+    {.program = "sum_product_char", .args = {"65"}, .out = "Sum: 65\nProduct: 0\nResult: A\n", .note = "missing is 0"},
 
     // scanned_sum_two
     {.program = "scanned_sum_two", .args = {"2147483647", "1"}, .out = "Sum: -2147483648\n"},
@@ -239,12 +256,14 @@ const std::vector<Case> member_table = {
     {.program = "compare_nonzero_pair", .out = "The input is zero.", .note = "argument 2 not needed"},
     {.program = "compare_nonzero_pair", .args = {"5", "3"}, .out = "5 is greater than 3."},
     {.program = "compare_nonzero_pair", .args = {"-5", "-5"}, .out = "The two inputs are equal."},
+    {.program = "compare_nonzero_pair", .args = {"2147483647", "2147483647"}, .out = "The two inputs are equal."},
     {.program = "compare_nonzero_pair", .args = {"5", "9"}, .out = "9 is greater than 5."},
     {.program = "compare_nonzero_pair", .args = {"-5"}, .out = "0 is greater than -5.", .note = "missing is 0"},
 
     // smallest_of_list
     {.program = "smallest_of_list", .args = {"5", "3", "9", "1", "4"}, .out = "The smallest of 5, 3 and 9 is: 1\n"},
     {.program = "smallest_of_list", .args = {"5", "7", "6"}, .out = "The smallest of 5, 7 and 6 is: 5\n"},
+    {.program = "smallest_of_list", .args = {"5", "3", "9", "1"}, .out = "The smallest of 5, 3 and 9 is: 1\n"},
     {.program = "smallest_of_list", .args = {"5"}, .out = "The smallest of 5, 0 and 0 is: 0\n",
      .note = "missing read as 0"},
 };

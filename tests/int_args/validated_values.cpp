@@ -29,6 +29,8 @@ const std::vector<Case> list_table = {
     {.program = "array_elements_echo", .args = {"3", "7"}, .out = "Array elements: 7 \n",
      .note = "only the values present"},
     {.program = "array_elements_echo", .args = {"0", "7"}, .out = "Array elements: \n"},
+    {.program = "array_elements_echo", .args = {"2147483648", "7"}, .out = "Array elements: \n",
+     .note = "low 32 bits: -2147483648"},
     {.program = "array_elements_echo", .args = {"1"}, .out = "Error: incorrect input\n", .status = 1},
     {.program = "array_elements_echo", .args = {"1", "2", "3"}, .out = "Error: incorrect input\n", .status = 1},
 
@@ -36,11 +38,17 @@ const std::vector<Case> list_table = {
     {.program = "repeated_first_sum", .args = {"5", "x", "y"}, .out = "The sum is: 5\n",
      .note = "short first argument: unfilled slots are 0"},
     {.program = "repeated_first_sum", .out = "The sum is: 0\n"},
+    {.program = "repeated_first_sum", .args = [] {
+         std::vector<std::string> args(32, "x");
+         args[0] = "00007";
+         return args;
+     }(), .out = "The sum is: 35\n", .note = "five characters fill five of the 32 slots summed"},
     {.program = "repeated_first_sum", .args = std::vector<std::string>(150, std::string(200, '1').replace(0, 1, "2")),
      .out = "The sum is: -102\n", .note = "list of 102 slots; each value saturates to -1"},
 
     {.program = "ten_values_sum", .args = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},
      .out = "Input values: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\nSum of input values: 55\n", .note = "eleventh ignored"},
+    {.program = "ten_values_sum", .out = "Input values: 0, 0, 0, 0, 0, 0, 0, 0, 0, 0\nSum of input values: 0\n"},
     {.program = "ten_values_sum", .args = {"2147483647", "1"},
      .out = "Input values: 2147483647, 1, 0, 0, 0, 0, 0, 0, 0, 0\nSum of input values: -2147483648\n"},
 
@@ -48,6 +56,7 @@ const std::vector<Case> list_table = {
      .out = "The number of arguments: 2\nInvalid input format. Please enter an integer.\n"},
     {.program = "entered_values_report", .args = {"x", " -7z", big},
      .out = "The number of arguments: 3\nYou entered: -7\nYou entered: -1\n"},
+    {.program = "entered_values_report", .args = {"5"}, .out = "The number of arguments: 1\n"},
     {.program = "entered_values_report", .out = "You need to pass at least one argument.\n"},
 
     {.program = "positive_inputs_sum", .args = {"5", "3", "-1", "7"},
@@ -67,10 +76,13 @@ const std::vector<Case> list_table = {
     {.program = "per_argument_parity", .args = {"9", "3", "-4", "x"},
      .out = "Input: 3\nOutput: Odd\nInput: -4\nOutput: Even\nInput: 0\nOutput: Even\n"},
     {.program = "per_argument_parity", .args = {"3"}, .out = ""},
+    {.program = "per_argument_parity", .args = {"0", "1", "2"}, .out = "Input: 1\nOutput: Odd\nInput: 2\nOutput: Even\n"},
 
     {.program = "value_labels_by_position", .args = {"0", "1", "2", "3", "4", "5"},
      .out = "Original value: 1\nOriginal value: 2\nOriginal value: 3\nOptimized value: 4\nOriginal value: 5\n"},
     {.program = "value_labels_by_position", .args = {"0"}, .out = ""},
+    {.program = "value_labels_by_position", .args = {"x", "2147483647", "-19"},
+     .out = "Original value: 2147483647\nOriginal value: -19\n"},
     {.program = "value_labels_by_position", .out = "Please provide an argument for the optimization program.\n",
      .status = 255},
 
@@ -88,20 +100,24 @@ const std::vector<Case> list_table = {
     {.program = "indexed_values_echo", .out = ""},
 
     {.program = "digit_led_arguments_sum", .args = {"1", "-5", "x", "7y", " 3", "+2"}, .out = "The sum is 8\n"},
+    {.program = "digit_led_arguments_sum", .args = {"9", "19"}, .out = "The sum is 28\n"},
     {.program = "digit_led_arguments_sum", .out = "The sum is 0\n"},
 
     {.program = "halved_large_values", .args = {"4", "30", "-2", "8"},
      .out = "The result is 4\nThe result is 15\nInvalid input\n", .status = 1},
     {.program = "halved_large_values", .args = {"10", "11", "2147483647"},
      .out = "The result is 10\nThe result is 5\nThe result is 1073741823\n"},
+    {.program = "halved_large_values", .args = {"0"}, .out = "The result is 0\n"},
     {.program = "halved_large_values", .out = ""},
 
     {.program = "integer_lines_echo", .args = {"12", "-3x", "abc", "4294967297", ""}, .out = "12\n-3\n0\n1\n0\n"},
+    {.program = "integer_lines_echo", .args = {"7"}, .out = "7\n"},
     {.program = "integer_lines_echo", .out = ""},
 
     {.program = "star_product_check", .args = {"1"}, .out = "Product of first 1 integers is 1.\n"},
     {.program = "star_product_check", .args = {"-5", "x"}, .out = "Product of first -5 integers is 1.\n"},
     {.program = "star_product_check", .out = "Product of first 0 integers is 1.\n"},
+    {.program = "star_product_check", .args = {"-2147483648"}, .out = "Product of first -2147483648 integers is 1.\n"},
     {.program = "star_product_check", .args = {"3", "4", "*", "5"}, .out = "Invalid character: *\n", .status = 1},
     {.program = "star_product_check", .args = {"2", "4"}, .out = "Invalid character: " + nul + "\n", .status = 1,
      .note = "missing argument 3 is empty text"},
@@ -125,6 +141,7 @@ const std::vector<Case> value_table = {
      .argv0 = "/x/y"},
 
     {.program = "positive_scan_stderr", .args = {"7"}, .out = "Input: 7\n"},
+    {.program = "positive_scan_stderr", .args = {"1"}, .out = "Input: 1\n"},
     {.program = "positive_scan_stderr", .args = {"0"}, .err = "Error: input must be a positive integer.\n",
      .status = 1},
     {.program = "positive_scan_stderr", .args = {"q"}, .err = "Error: invalid input. Please enter an integer.\n",
@@ -147,6 +164,7 @@ const std::vector<Case> value_table = {
     {.program = "bounded_value_prompt", .out = "Please enter a value:\nInput value: (null)\nThe number is 0\n"},
 
     {.program = "input_and_greeting_word", .args = {"9z", "w"}, .out = "Input: 9\nInput: hello\n"},
+    {.program = "input_and_greeting_word", .args = {"5"}, .out = "Input: 5\nInput: hello\n"},
     {.program = "input_and_greeting_word", .out = "No input provided.\n", .status = 1},
 
     {.program = "copied_int_and_double", .args = {"-25"}, .out = "Result: -25\nDouble Result: -25.000000\n"},
@@ -168,6 +186,7 @@ const std::vector<Case> value_table = {
 
     {.program = "number_word_check", .args = {"  42abc more"}, .out = "42abc is a number.\n"},
     {.program = "number_word_check", .args = {"x1", "2"}, .out = "x1 is not a number.\n"},
+    {.program = "number_word_check", .args = {"9"}, .out = "9 is a number.\n"},
     {.program = "number_word_check", .args = {"  "}, .out = " is not a number.\n", .note = "no word: empty"},
     {.program = "number_word_check", .args = {std::string(150, '7')}, .out = std::string(100, '7') + " is a number.\n",
      .note = "word cut to 100 characters"},
@@ -187,6 +206,7 @@ const std::vector<Case> value_table = {
 
     {.program = "repeated_value_lines", .args = {"42"}, .out = "42\n42\n"},
     {.program = "repeated_value_lines", .args = {"-3x"}, .out = "-3\n-3\n-3\n"},
+    {.program = "repeated_value_lines", .args = {""}, .out = "", .note = "no characters, no lines"},
     {.program = "repeated_value_lines", .out = "Usage: ./repeated_value_lines integer\n", .status = 1},
 
     {.program = "odd_even_formatting", .args = {"1234567890"}, .out = "123456789\n"},
@@ -203,6 +223,7 @@ const std::vector<Case> value_table = {
     {.program = "alphabetic_argument_value", .args = {"a", "b"}, .out = "Please provide one argument\n", .status = 1},
 
     {.program = "digit_first_powers", .args = {"5"}, .out = "Input: 5\nSquare of 5 is 25.\nCube of 5 is 125.\n"},
+    {.program = "digit_first_powers", .args = {"9"}, .out = "Input: 9\nSquare of 9 is 81.\nCube of 9 is 729.\n"},
     {.program = "digit_first_powers", .args = {"65536"},
      .out = "Input: 65536\nSquare of 65536 is 0.\nCube of 65536 is 0.\n", .note = "wraps"},
     {.program = "digit_first_powers", .args = {"-5"},
