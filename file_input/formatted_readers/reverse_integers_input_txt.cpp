@@ -1,6 +1,7 @@
 // Reads the number of integers given by the first argument (at most 1000)
 // from input.txt and prints them one per line, last first; numbers the file
 // does not have are 0. The file is left to be closed at exit.
+#include <cerrno>
 #include <cstdio>
 
 #include "common/args.hpp"
@@ -8,6 +9,10 @@
 #include "common/intconv.hpp"
 
 int main(int argc, char* argv[]) {
+    // The count's refusal is a perror message after nothing has failed, so
+    // it shows errno as a program starts with it, 0 ("Success"): said here,
+    // since a runtime linked in (a profiling one) may leave another value.
+    errno = 0;
     FILE* in = fopen("input.txt", "r");
     if (!in) {
         perror("Input file not found");

@@ -304,7 +304,7 @@ std::map<std::string, std::string>& owners() {
 
 }  // namespace
 
-std::string selected_program;
+std::set<std::string> selected_programs;
 
 int next_row_of(const std::string& program) {
     static std::map<std::string, int> rows;

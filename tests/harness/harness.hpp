@@ -11,6 +11,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -158,17 +159,21 @@ inline std::string program_name(const char* p) { return p; }
 inline std::string program_name(const std::string& p) { return p; }
 template <class T> std::string program_name(const T& row) { return program_name(row.program); }
 
-// The program whose cases this test process runs (--program=NAME), or "" for
-// every program. Set by main before the tables are turned into tests, so that
-// a process registers only the rows it runs.
-extern std::string selected_program;
+// The programs whose cases this test process runs (--program=NAME, or
+// --program=A,B,... for several), empty for every program. Set by main before
+// the tables are turned into tests, so that a process registers only the rows
+// it runs.
+extern std::set<std::string> selected_programs;
+inline bool selected(const std::string& program) {
+    return selected_programs.empty() || selected_programs.count(program) != 0;
+}
 
-// The rows of `table` that belong to the selected program (all of them when
+// The rows of `table` that belong to the selected programs (all of them when
 // none is selected).
 template <class Table> auto rows_of(const Table& table) {
     std::vector<std::decay_t<decltype(table[0])>> rows;
     for (const auto& row : table)
-        if (selected_program.empty() || program_name(row) == selected_program) rows.push_back(row);
+        if (selected(program_name(row))) rows.push_back(row);
     return rows;
 }
 

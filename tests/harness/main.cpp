@@ -1,6 +1,8 @@
 // The entry of every test program. Besides gtest's own flags it takes
-//   --program=NAME    run only the cases of program NAME (fails when it has none)
+//   --program=NAME    run only the cases of program NAME (fails when it has none);
+//                     --program=A,B,... those of several
 //   --list-programs   print "<program> <cases>" for every program tested here
+//   --list-tests      print "<suite>.<test> <program>" for every test here
 // Every test must belong to a program: table rows by their name, other tests
 // through PROGRAM_TEST.
 #include <cstdio>
@@ -13,16 +15,25 @@
 int main(int argc, char** argv) {
     // Only the selected program's table rows become tests: each CTest entry
     // then builds and registers just its own cases.
-    for (int i = 1; i < argc; ++i)
-        if (strncmp(argv[i], "--program=", 10) == 0) harness::selected_program = argv[i] + 10;
+    for (int i = 1; i < argc; ++i) {
+        if (strncmp(argv[i], "--program=", 10) != 0) continue;
+        std::string names = argv[i] + 10;
+        for (size_t at = 0; at <= names.size();) {
+            size_t comma = names.find(',', at);
+            if (comma == std::string::npos) comma = names.size();
+            if (comma > at) harness::selected_programs.insert(names.substr(at, comma - at));
+            at = comma + 1;
+        }
+    }
     ::testing::InitGoogleTest(&argc, argv);
-    std::string only;
-    bool list = false;
+    bool only = false, list = false, list_tests = false;
     for (int i = 1; i < argc; ++i) {
         if (strncmp(argv[i], "--program=", 10) == 0)
-            only = argv[i] + 10;
+            only = true;
         else if (strcmp(argv[i], "--list-programs") == 0)
             list = true;
+        else if (strcmp(argv[i], "--list-tests") == 0)
+            list_tests = true;
         else {
             fprintf(stderr, "unknown argument: %s\n", argv[i]);
             return 2;
@@ -42,18 +53,22 @@ int main(int argc, char** argv) {
                 return 2;
             }
             ++cases[program];
-            if (program == only) filter += std::string(filter.empty() ? "" : ":") + info.test_suite_name() + "." + info.name();
+            if (list_tests) printf("%s.%s %s\n", info.test_suite_name(), info.name(), program.c_str());
+            if (only && harness::selected(program))
+                filter += std::string(filter.empty() ? "" : ":") + info.test_suite_name() + "." + info.name();
         }
     }
+    if (list_tests) return 0;
     if (list) {
         for (const auto& [program, n] : cases) printf("%s %d\n", program.c_str(), n);
         return 0;
     }
-    if (!only.empty()) {
-        if (filter.empty()) {
-            fprintf(stderr, "no cases for program %s here\n", only.c_str());
-            return 1;
-        }
+    if (only) {
+        for (const std::string& program : harness::selected_programs)
+            if (cases.count(program) == 0) {
+                fprintf(stderr, "no cases for program %s here\n", program.c_str());
+                return 1;
+            }
         GTEST_FLAG_SET(filter, filter);
     }
     return RUN_ALL_TESTS();

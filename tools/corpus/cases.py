@@ -355,3 +355,94 @@ def execute(program, run, timeout=10.0, prefix=(), argv0=None, keep_files=True, 
 def accepted(run):
     """Whether a recorded run took the program's accepted path: status 0, no signal, in time."""
     return run.get("status") == 0 and not run.get("signal") and not run.get("timed_out")
+
+
+_owners = {}
+
+
+def test_owners(binary):
+    """Test name -> program, for every test of a test program (--list-tests)."""
+    if binary not in _owners:
+        listed = subprocess.run([binary, "--list-tests"], capture_output=True, text=True).stdout
+        _owners[binary] = dict(line.rsplit(" ", 1) for line in listed.splitlines() if " " in line)
+    return _owners[binary]
+
+
+def verdicts(bindir, names, entries, jobs, cost, times=None, env=None, unit_seconds=1.5):
+    """The report entries of `names` as far as a verdict goes, found faster
+    than run_programs: the programs of a family are checked several to a test
+    process (--program=A,B,...), in units of about `unit_seconds` by `cost`
+    (program -> seconds, roughly), the longest units first, and nothing is
+    recorded. A failing program is run again alone, with its runs recorded,
+    so that its entry has its cases and its first failing one."""
+    groups = {}
+    for name in names:
+        groups.setdefault(entries[name][0][0], []).append(name)
+    units = []
+    for binary, programs in groups.items():
+        programs.sort(key=lambda n: (-cost.get(n, 0.01), n))
+        chunk, load = [], 0.0
+        for name in programs:
+            if chunk and (load + cost.get(name, 0.01) > unit_seconds or len(chunk) >= 40):
+                units.append((load, binary, chunk))
+                chunk, load = [], 0.0
+            chunk.append(name)
+            load += cost.get(name, 0.01)
+        if chunk:
+            units.append((load, binary, chunk))
+    units.sort(key=lambda u: (-u[0], u[2][0]))
+    base = dict({k: v for k, v in os.environ.items() if k not in PROFILE_SETTINGS}, **(env or {}))
+    base["CORPUS_BIN"] = bindir
+    runner = runner_for(bindir)
+    if runner:
+        base["CORPUS_RUN_UNDER"] = runner
+    results, again = {}, []
+
+    def run_unit(unit):
+        _, binary, chunk = unit
+        with tempfile.TemporaryDirectory(prefix="corpus-check-") as scratch:
+            out = os.path.join(scratch, "gtest.json")
+            status = run_session([binary, "--program=" + ",".join(chunk), "--gtest_output=json:" + out], base)
+            try:
+                with open(out) as f:
+                    suites = json.load(f).get("testsuites", [])
+            except (OSError, ValueError):
+                return chunk, None
+        owners = test_owners(binary)
+        tally = {name: [0, [], 0.0] for name in chunk}
+        for suite in suites:
+            for case in suite.get("testsuite", []):
+                name = suite["name"] + "." + case["name"]
+                program = owners.get(name)
+                if program not in tally or case.get("result") == "SKIPPED" or case.get("status") == "NOTRUN":
+                    continue
+                row = tally[program]
+                row[2] += float(str(case.get("time", "0s")).rstrip("s") or 0)
+                if case.get("failures"):
+                    row[1].append(name)
+                else:
+                    row[0] += 1
+        if status != 0 and not any(row[1] for row in tally.values()):
+            return chunk, None  # it failed without saying which test: run each alone
+        return chunk, tally
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
+        for chunk, tally in pool.map(run_unit, units):
+            if tally is None:
+                again.extend(chunk)
+                continue
+            for name, (passed, failing, seconds) in tally.items():
+                if failing:
+                    again.append(name)
+                    continue
+                labels = entries[name][1]
+                entry = {"program": name, "folder": next((l for l in labels if l in FOLDERS), ""),
+                         "family": next((l for l in labels if l not in FOLDERS and l not in EXTRA_LABELS), ""),
+                         "labels": labels, "passed": passed, "failed": 0, "failing": [],
+                         "seconds": round(seconds, 3)}
+                entry.update(program_facts(bindir, name, times))
+                entry["hash"], entry["cases"] = None, []
+                results[name] = entry
+    if again:
+        results.update(run_programs(bindir, again, entries, jobs, quiet=True, times=times, cost=cost, env=env))
+    return results

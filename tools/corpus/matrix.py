@@ -12,7 +12,7 @@ import subprocess
 import time
 
 from .builds import bin_folder, code_hash, ninja_times, program_facts
-from .cases import program_entries, run_programs
+from .cases import program_entries, verdicts
 from .common import fail, family_of, folder_of, indent, say
 from . import compiler, formats
 from .report import first_failure
@@ -144,7 +144,9 @@ class Matrix:
             fail("no programs match")
         self.verdicts = {}  # (program, code hash) -> (config name, report entry)
         from .shards import weights
-        self.cost = weights(self.names, args.tests, {n: self.entries[n][1] for n in self.names})
+        # Seconds a program's check takes, roughly: at first its cases at 1.5 ms each.
+        self.cost = {n: w * 0.0015 for n, w in
+                     weights(self.names, args.tests, {n: self.entries[n][1] for n in self.names}).items()}
 
     def fingerprint(self, config):
         """The build of a configuration, the same on every machine that runs a
@@ -222,15 +224,16 @@ class Matrix:
                 mine.update(program_facts(bindir, name, times))
                 config.results[name] = mine
                 config.reused += 1
-                config.runs_saved += len(result.get("cases", []))
+                config.runs_saved += result["passed"] + result["failed"]
             else:
                 to_run.append(name)
         say("matrix: checking %s: %d programs (%d reused)" % (config.name, len(to_run), config.reused))
-        # One entry more than -j at a time: an entry spends part of its time
-        # waiting on its programs (some sleep). The longest first, by what the
-        # last configuration took, else by the number of cases.
-        ran = run_programs(bindir, to_run, self.entries, self.jobs + 1, quiet=True, times=times, cost=self.cost,
-                           env={"CORPUS_INSTRUMENTED": "1"} if config.pgo == "generate" else None)
+        # Several programs of a family to a test process, one process more
+        # than -j at a time (a test process spends part of its time waiting on
+        # its programs; some sleep), the longest first, by what the last
+        # configuration took, else by the number of cases.
+        ran = verdicts(bindir, to_run, self.entries, self.jobs + 1, self.cost, times=times,
+                       env={"CORPUS_INSTRUMENTED": "1"} if config.pgo == "generate" else None)
         self.cost.update((name, r["seconds"]) for name, r in ran.items())
         for name, result in ran.items():
             config.results[name] = result
@@ -276,7 +279,7 @@ class Matrix:
         checked = sum(c.checked for c in self.configs)
         reused = sum(c.reused for c in self.configs)
         saved = sum(c.runs_saved for c in self.configs)
-        print("%d program builds: %d checked, %d reused the verdict of an identical executable (%d case runs "
+        print("%d program builds: %d checked, %d reused the verdict of an identical executable (%d tests "
               "saved); building %.0f s, checking %.0f s" % (checked + reused, checked, reused, saved, builds, checks))
         # Each failing program with its configurations and its first failing case.
         failing = {}
@@ -295,7 +298,7 @@ class Matrix:
                    "shard": list(self.shard) if self.shard else None,
                    "configs": [{"name": c.name, "flags": c.shown, "folder": self.folder(c), "build_seconds": round(c.seconds, 3),
                                 "check_seconds": round(c.check_seconds, 3), "checked": c.checked, "reused": c.reused,
-                                "runs_saved": c.runs_saved,
+                                "tests_saved": c.runs_saved,
                                 "failed": sorted(n for n, r in c.results.items() if r["failed"])}
                                for c in self.configs]}
         with open(os.path.join(self.out, "matrix.json"), "w") as f:
