@@ -53,6 +53,7 @@ const std::vector<Case> sum_table = {
     {.program = "digit_led_sum_skip", .out = "The sum is: 0\n"},
 
     {.program = "sum_after_first", .args = {"100", "2", "3"}, .out = "Sum: 5\n"},
+    {.program = "sum_after_first", .args = {"1", "20", "-13"}, .out = "Sum: 7\n"},
     {.program = "sum_after_first", .args = {"100"}, .out = "Sum: 0\n"},
     {.program = "sum_after_first", .out = "Sum: 0\n", .note = "no first argument"},
 
