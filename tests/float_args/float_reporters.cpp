@@ -165,6 +165,10 @@ const std::vector<Case> members = {
     {.program = "four_doubles_shift",
      .out = "x[0] = 0.000000\nx[1] = 0.000000\nx[2] = 0.000000\nx[3] = 0.000000\n"
             "y[0] = 2.000000\ny[1] = 2.000000\ny[2] = 2.000000\ny[3] = 2.000000\nSum: 0.000000\n"},
+    {.program = "four_doubles_shift", .args = {"0", "0", "0", "nan"},
+     .out = "0\n0\n0\nnan\nx[0] = 0.000000\nx[1] = 0.000000\nx[2] = 0.000000\nx[3] = nan\n"
+            "y[0] = 2.000000\ny[1] = 2.000000\ny[2] = 2.000000\ny[3] = nan\nSum: nan\n",
+     .note = "a NaN in the last place comes back with its sign"},
 
     {.program = "scaled_ramp_table", .args = {"3", "0.5", "x"}, .out = ramp("3", 1.5) + "Program complete.\n"},
     {.program = "scaled_ramp_table", .args = {"-7", "0.25"}, .out = ramp("-7", -1.75),
@@ -194,6 +198,9 @@ const std::vector<Case> members = {
     {.program = "float_calculator_thanks", .args = {"6", "/", "0"}, .out = "Error: Division by zero\n", .status = 1},
     {.program = "float_calculator_thanks", .args = {"6", "/", "-0"}, .out = "Error: Division by zero\n", .status = 1},
     {.program = "float_calculator_thanks", .args = {"6", "x", "2"}, .out = "Error: Invalid operator\n", .status = 1},
+    {.program = "float_calculator_thanks", .args = {"5", "-", "0"},
+     .out = "The result is: 5.000000\nThank you for using the calculator. Have a nice day!\n",
+     .note = "a zero b is refused only for division"},
     {.program = "float_calculator_thanks", .args = {"-1e400", "+", "nan"},
      .out = "The result is: nan\nThank you for using the calculator. Have a nice day!\n"},
     {.program = "float_calculator_thanks", .args = {"5", "-", "nan"},
@@ -246,6 +253,8 @@ const std::vector<Case> members = {
     {.program = "rpn_float_calculator", .args = {"7", "2", "-"}, .out = "5.000000\n"},
     {.program = "rpn_float_calculator", .args = {"7", "0", "/"}, .out = "inf\n"},
     {.program = "rpn_float_calculator", .args = {"0", "0", "/"}, .out = "-nan\n"},
+    {.program = "rpn_float_calculator", .args = {"nan", "1", "+"}, .out = "nan\n",
+     .note = "a NaN operand comes back with its sign"},
     {.program = "rpn_float_calculator", .args = {"7", "2", "*x"}, .out = "14.000000\n"},
     {.program = "rpn_float_calculator", .args = {"4611686018427387904", "512.25", "+"},
      .out = "4611686018427388928.000000\n", .note = "2^62 + 512.25 rounds once, up"},
@@ -266,6 +275,7 @@ const std::vector<Case> members = {
     {.program = "double_or_zero_flag", .args = {"2.5"}, .out = "Result: 5.000000\n", .note = "missing flag"},
 
     {.program = "negative_float_offset", .args = {"3", "-5.9"}, .out = "Result: 8\n"},
+    {.program = "negative_float_offset", .args = {"1", "-1"}, .out = "Result: 2\n", .note = "b of -1 is negative"},
     {.program = "negative_float_offset", .args = {"3", "-0.5"}, .out = "Invalid input. Please enter valid numbers.\n",
      .note = "b truncates to 0"},
     {.program = "negative_float_offset", .args = {"0", "-5"}, .out = "Invalid input. Please enter valid numbers.\n"},

@@ -29,6 +29,7 @@ const std::vector<Case> sum_table = {
     {.program = "sum_until_minus_n", .args = {"1", "-2", "-nx", "4"},
      .out = "The sum of the integers passed as arguments is: 3\n", .note = "only exactly -n stops"},
     {.program = "sum_until_minus_n", .args = {"7"}, .out = "The sum of the integers passed as arguments is: 7\n"},
+    {.program = "sum_until_minus_n", .args = {"10"}, .out = "The sum of the integers passed as arguments is: 10\n"},
     {.program = "sum_until_minus_n", .out = "The sum of the integers passed as arguments is: 0\n"},
 
     {.program = "average_over_words", .args = {"4", "6"}, .out = "The average is: 3"},
@@ -50,6 +51,7 @@ const std::vector<Case> sum_table = {
     {.program = "digit_led_sum_skip", .args = {"1", "x", "2"}, .out = "The sum is: 3\n"},
     {.program = "digit_led_sum_skip", .args = {"-5", "+5", " 5", "5"}, .out = "The sum is: 5\n"},
     {.program = "digit_led_sum_skip", .args = {"7"}, .out = "The sum is: 7\n"},
+    {.program = "digit_led_sum_skip", .args = {"9", "10"}, .out = "The sum is: 19\n", .note = "9 is a digit too"},
     {.program = "digit_led_sum_skip", .out = "The sum is: 0\n"},
 
     {.program = "sum_after_first", .args = {"100", "2", "3"}, .out = "Sum: 5\n"},
@@ -98,6 +100,7 @@ const std::vector<Case> line_table = {
     {.program = "shifted_label_pairs", .out = ""},
 
     {.program = "first_of_pairs", .args = {"1", "2", "3"}, .out = "1\n"},
+    {.program = "first_of_pairs", .args = {"10", "x"}, .out = "10\n"},
     {.program = "first_of_pairs", .args = {"1", "2", "3", "4"}, .out = "1\n3\n"},
     {.program = "first_of_pairs", .args = {"1"}, .out = ""},
 

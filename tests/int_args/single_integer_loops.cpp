@@ -167,6 +167,7 @@ std::vector<Case> member_cases() {
         {.program = "factorial_long_long", .args = {"66"}, .out = "Factorial of 66 is: 0\n"},
         {.program = "factorial_long_long", .args = {"2147483647"}, .out = "Factorial of 2147483647 is: 0\n"},
         {.program = "factorial_long_long", .args = {"-5"}, .out = "Factorial of -5 is: 1\n"},
+        {.program = "factorial_long_long", .args = {"2"}, .out = "Factorial of 2 is: 2\n"},
 
         {.program = "divisor_pairs_usage", .args = {"12", "x"},
          .out = "12 is divisible by 2\n12 is divisible by 3\n12 is divisible by 4\n12 is divisible by 6\n"
@@ -187,6 +188,7 @@ std::vector<Case> member_cases() {
 
         {.program = "sum_up_to_strtol", .args = {"10"}, .out = "The sum of the numbers is 55\n"},
         {.program = "sum_up_to_strtol", .args = {"1"}, .out = "The sum of the numbers is 1\n"},
+        {.program = "sum_up_to_strtol", .args = {"9"}, .out = "The sum of the numbers is 45\n"},
         {.program = "sum_up_to_strtol", .args = {"100000"}, .out = "The sum of the numbers is 705082704\n",
          .note = "32-bit wrap"},
         {.program = "sum_up_to_strtol", .args = {"-4"}, .out = "The sum of the numbers is 0\n"},
@@ -203,6 +205,7 @@ std::vector<Case> member_cases() {
         {.program = "hello_repeat_usage", .args = {"3"}, .out = harness::repeat("Hello, world!\n", 3)},
         {.program = "hello_repeat_usage", .args = {"-2147483648"}},
         {.program = "loop_value_repeat", .args = {"3"}, .out = "Loop 3\nLoop 3\nLoop 3\n"},
+        {.program = "loop_value_repeat", .args = {"10"}, .out = harness::repeat("Loop 10\n", 10)},
         {.program = "loop_value_repeat", .args = {"-1"}},
 
         {.program = "digit_sum_usage", .args = {"12345"}, .out = "The sum of the digits in 12345 is 15.\n"},

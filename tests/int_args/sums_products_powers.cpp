@@ -112,6 +112,9 @@ std::vector<Case> value_cases() {
         {.program = "range_sum_product", .args = {long_five}, .out = "The sum is 10.\nThe product is 0.\n"},
 
         {.program = "sum_and_factorial_triple", .args = {"13", "", ""}, .out = "Sum: 91.000000\nFactorial: 1932053504\n"},
+        {.program = "sum_and_factorial_triple", .args = {"1", "", ""}, .out = "Sum: 1.000000\nFactorial: 1\n",
+         .note = "the least accepted n"},
+        {.program = "sum_and_factorial_triple", .args = {"6", "", ""}, .out = "Sum: 21.000000\nFactorial: 720\n"},
         {.program = "sum_and_factorial_triple", .args = {"0", "1", "2"},
          .out = "Error: input must be a positive integer\n", .status = 1},
         {.program = "sum_and_factorial_triple", .args = {"2147483648", "1", "2"},
@@ -161,6 +164,8 @@ std::vector<Case> value_cases() {
 
         {.program = "range_step_sum", .args = {"3", "9"}, .out = "Sum of even numbers in the range [3, 9]: 18\n"},
         {.program = "range_step_sum", .args = {"2", "8"}, .out = "Sum of even numbers in the range [2, 8]: 20\n"},
+        {.program = "range_step_sum", .args = {"0", "3"}, .out = "Sum of even numbers in the range [0, 3]: 2\n",
+         .note = "a range of four values"},
         {.program = "range_step_sum", .args = {"-5", "-1"}, .out = "Sum of even numbers in the range [-5, -1]: -6\n"},
         {.program = "range_step_sum", .args = {"x", ""}, .out = "Sum of even numbers in the range [0, 0]: 0\n"},
         {.program = "range_step_sum", .args = {"9", "3"},
@@ -189,6 +194,8 @@ std::vector<Case> value_cases() {
         {.program = "digit_sum_scan", .args = {"  "}, .out = "Invalid input. Please enter an integer.\n", .status = 1},
 
         {.program = "triangular_countdown", .args = {"1", ""}, .out = "1 "},
+        {.program = "triangular_countdown", .args = {"10", ""}, .out = "55 45 36 28 21 15 10 6 3 1 ",
+         .note = "a two-digit n"},
         {.program = "triangular_countdown", .args = {"0", ""}},
         {.program = "triangular_countdown", .args = {"-2147483648", ""}},
 
@@ -210,6 +217,7 @@ std::vector<Case> value_cases() {
         {.program = "last_digit_repeat", .args = {"12"}, .out = "222222222222"},
         {.program = "last_digit_repeat", .args = {"10"}, .out = "0000000000"},
         {.program = "last_digit_repeat", .args = {"10003"}, .out = std::string(10003, '3')},
+        {.program = "last_digit_repeat", .args = {"1"}, .out = "1", .note = "the least accepted n"},
         {.program = "last_digit_repeat", .args = {"0"}, .err = "Error: input must be a positive integer.\n", .status = 1},
         {.program = "last_digit_repeat", .args = {"-7"}, .err = "Error: input must be a positive integer.\n", .status = 1},
         {.program = "last_digit_repeat", .err = "Error: input must be a positive integer.\n", .status = 1},
@@ -236,6 +244,9 @@ std::vector<Case> value_cases() {
 
         {.program = "triangular_series", .args = {"4"}, .out = "Sum: 1\nSum: 3\nSum: 6\nSum: 10\n"},
         {.program = "triangular_series", .args = {"1"}, .out = "Sum: 1\n"},
+        {.program = "triangular_series", .args = {"10"},
+         .out = "Sum: 1\nSum: 3\nSum: 6\nSum: 10\nSum: 15\nSum: 21\nSum: 28\nSum: 36\nSum: 45\nSum: 55\n",
+         .note = "a two-digit n"},
         {.program = "triangular_series", .args = {"0"}},
         {.program = "triangular_series", .args = {"-5"}},
         {.program = "triangular_series"},
@@ -299,6 +310,7 @@ std::vector<Case> value_cases() {
         {.program = "factorial_exit_usage", .args = {"14"}, .out = "The factorial of 14 is 1278945280\n"},
         {.program = "factorial_nonnegative_bang", .args = {"0"}, .out = "0! = 1\n"},
         {.program = "factorial_nonnegative_bang", .args = {"-5"}, .out = "Invalid input: -5\n", .status = 1},
+        {.program = "factorial_nonnegative_bang", .args = {"-12"}, .out = "Invalid input: -12\n", .status = 1},
         {.program = "factorial_nonnegative_bang", .args = {huge}, .out = "Invalid input: -1\n", .status = 1},
 
         {.program = "power_of_two_float", .args = {"3"}, .out = "8.000000\n"},
@@ -327,6 +339,7 @@ std::vector<Case> value_cases() {
         {.program = "nonnegative_square", .args = {"-1"}, .out = "Error: input must be a non-negative integer.\n",
          .status = 1},
         {.program = "square_nonnegative_usage", .args = {"46341"}, .out = "The square of 46341 is -2147479015.\n"},
+        {.program = "square_nonnegative_usage", .args = {"0"}, .out = "The square of 0 is 0.\n", .note = "0 is accepted"},
         {.program = "square_nonnegative_usage", .args = {"-1"},
          .out = "Invalid input. Please enter a non-negative integer.\n", .status = 1},
         {.program = "square_nonnegative_usage", .args = {"-2147483648"},

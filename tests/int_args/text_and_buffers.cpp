@@ -60,6 +60,8 @@ const std::vector<Case> buffer_table = {
     {.program = "memory_range_dump", .args = {"0", "65535"}, .out = "Memory allocated at 0xFFFF bytes:\n" +
      repeat("0x00 ", 65535) + "\n", .note = "largest size"},
     {.program = "memory_range_dump", .args = {"5", "3"}, .out = "Error: Failed to allocate memory.\n", .status = 2},
+    {.program = "memory_range_dump", .args = {"0", "2147483647"}, .out = "Error: Failed to allocate memory.\n",
+     .status = 2, .note = "size wraps to INT_MIN"},
     {.program = "memory_range_dump", .args = {"-2147483648", "2147483647"},
      .out = "Error: Failed to allocate memory.\n", .status = 2, .note = "size wraps to 0"},
     {.program = "memory_range_dump", .args = {"2147483647", "-2147483648"},
@@ -210,6 +212,7 @@ const std::vector<Case> walk_table = {
     {.program = "expression_token_kinds", .out = "Usage: ./expression_token_kinds <expression>\n", .status = 1},
 
     {.program = "target_arch_sum", .args = {"x86", "2147483647", "1"}, .out = "-2147483648\n"},
+    {.program = "target_arch_sum", .args = {"x86", "10", "10"}, .out = "20\n"},
     {.program = "target_arch_sum", .args = {"arm", "60", "5"}, .out = "A\n"},
     {.program = "target_arch_sum", .args = {"arm", "321", "0"}, .out = "A\n", .note = "low byte of the sum"},
     {.program = "target_arch_sum", .args = {"x86"}, .out = "0\n"},
@@ -321,4 +324,11 @@ PROGRAM_TEST(PairedIndexLines, Large, "paired_index_lines") {
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1000001);
     EXPECT_TRUE(o.out.ends_with("\n1000000 1000001\n"));
+}
+
+// A zero among the first three characters is a digit too. What follows the
+// number line depends on arguments 2 and 3, which one argument does not have.
+PROGRAM_TEST(NumberAndUppercase, ZeroDigits, "number_and_uppercase") {
+    harness::Outcome o = harness::run({.program = "number_and_uppercase", .args = {"100"}});
+    EXPECT_TRUE(o.out.starts_with("Input: 100 \nNumber: 100 \n")) << harness::escape(o.out);
 }

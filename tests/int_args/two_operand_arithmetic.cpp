@@ -1,6 +1,7 @@
 // Programs that combine two integer arguments (or an operator and integers)
 // with arithmetic, bitwise and comparison operators, including two small
 // calculators; sums wrap at 32 bits, zero divisors are refused.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,7 @@ const std::vector<Case> member_table = {
 
     // scanned_difference: first word, at most 9 characters.
     {.program = "scanned_difference", .args = {"10 3", "  4"}, .out = "Result: 6\n"},
+    {.program = "scanned_difference", .args = {"1", "19"}, .out = "Result: -18\n"},
     {.program = "scanned_difference", .args = {"12345678901", "0"}, .out = "Result: 123456789\n", .note = "cut at 9"},
     {.program = "scanned_difference", .args = {"", " "}, .out = "Result: 0\n", .note = "no word"},
     {.program = "scanned_difference", .args = {"-2147483648", "1"}, .out = "Result: -21474837\n",
@@ -97,6 +99,7 @@ const std::vector<Case> member_table = {
 
     // four_ops_nonzero
     {.program = "four_ops_nonzero", .args = {"7", "-2"}, .out = "Sum: 5\nDifference: 9\nProduct: -14\nQuotient: -3\n"},
+    {.program = "four_ops_nonzero", .args = {"7", "-1"}, .out = "Sum: 6\nDifference: 8\nProduct: -7\nQuotient: -7\n"},
     {.program = "four_ops_nonzero", .args = {"7", "0"}, .out = "Error: zero argument\n", .status = 255},
     {.program = "four_ops_nonzero", .args = {"abc", "3"}, .out = "Error: zero argument\n", .status = 255},
     {.program = "four_ops_nonzero", .args = {"-2147483648", "-1"},
@@ -118,6 +121,7 @@ const std::vector<Case> member_table = {
     // positive_pair_sum
     {.program = "positive_pair_sum", .args = {"3", "+4z"}, .out = "3 + 4 = 7\n"},
     {.program = "positive_pair_sum", .args = {"5", "1"}, .out = "5 + 1 = 6\n"},
+    {.program = "positive_pair_sum", .args = {"9", "9"}, .out = "9 + 9 = 18\n"},
     {.program = "positive_pair_sum", .args = {"2147483647", "2147483647"}, .out = "2147483647 + 2147483647 = -2\n"},
     {.program = "positive_pair_sum", .args = {"3", "0"}, .out = "Invalid input\n", .status = 1},
     {.program = "positive_pair_sum", .args = {"4294967295", "2"}, .out = "Invalid input\n", .status = 1,
@@ -126,6 +130,10 @@ const std::vector<Case> member_table = {
     // five_line_arithmetic
     {.program = "five_line_arithmetic", .args = {"-7", "2"},
      .out = "num1 = -7, num2 = 2\nsum = -5\ndifference = -9\nproduct = -14\nquotient = -3\n"},
+    {.program = "five_line_arithmetic", .args = {"19", "-1"},
+     .out = "num1 = 19, num2 = -1\nsum = 18\ndifference = 20\nproduct = -19\nquotient = -19\n"},
+    {.program = "five_line_arithmetic", .args = {"1", "19"},
+     .out = "num1 = 1, num2 = 19\nsum = 20\ndifference = -18\nproduct = 19\nquotient = 0\n"},
     {.program = "five_line_arithmetic", .args = {"7", "0"},
      .out = "num1 = 7, num2 = 0\nsum = 7\ndifference = 7\nproduct = 0\n" + zero, .status = 1},
 
@@ -162,6 +170,7 @@ const std::vector<Case> member_table = {
     // scanned_pair_sum
     {.program = "scanned_pair_sum", .args = {" -3q", "x"}, .out = "-3 + 0 = -3\n", .note = "unconverted is 0"},
     {.program = "scanned_pair_sum", .args = {"99999999999999999999", "1"}, .out = "-1 + 1 = 0\n"},
+    {.program = "scanned_pair_sum", .args = {"19", "19"}, .out = "19 + 19 = 38\n"},
     {.program = "scanned_pair_sum", .args = {"", ""}, .out = "0 + 0 = 0\n"},
 
     // and_shift_fold
@@ -171,6 +180,8 @@ const std::vector<Case> member_table = {
     {.program = "and_shift_fold", .args = {"1", "-4"}, .out = "Result: 0\n"},
     {.program = "and_shift_fold", .args = {"0x0F", "2"}, .out = "Result: 0\n"},
     {.program = "and_shift_fold", .args = {"5", "5"}, .out = "Result: 0\n"},
+    {.program = "and_shift_fold", .args = {"1", "0"}, .out = "Result: 1\n", .note = "b of 0: a as given"},
+    {.program = "and_shift_fold", .args = {"3", "5"}, .out = "Result: 0\n", .note = "a of 1 goes on"},
 
     // nonnegative_pair_sum
     {.program = "nonnegative_pair_sum", .args = {"0x10", "010"}, .out = "Sum of 16 and 8 is 24.\n"},
@@ -186,6 +197,7 @@ const std::vector<Case> member_table = {
     // double_scan_first_word
     {.program = "double_scan_first_word", .args = {"3 4", "100"}, .out = "The sum of 3 and 4 is 7\n"},
     {.program = "double_scan_first_word", .args = {"3-4", "1"}, .out = "The sum of 3 and -4 is -1\n"},
+    {.program = "double_scan_first_word", .args = {"19 19", "x"}, .out = "The sum of 19 and 19 is 38\n"},
     {.program = "double_scan_first_word", .args = {"3", "4"}, .out = "The sum of 3 and 0 is 3\n",
      .note = "second unconverted"},
     {.program = "double_scan_first_word", .args = {"x 4", "4"}, .out = "The sum of 0 and 0 is 0\n"},
@@ -249,6 +261,7 @@ const std::vector<Case> member_table = {
 
     // scanned_sum_two
     {.program = "scanned_sum_two", .args = {"2147483647", "1"}, .out = "Sum: -2147483648\n"},
+    {.program = "scanned_sum_two", .args = {"19", "19"}, .out = "Sum: 38\n"},
     {.program = "scanned_sum_two", .args = {"x", " 4"}, .out = "Sum: 4\n"},
     {.program = "scanned_sum_two", .out = "Sum: 0\n"},
 
@@ -263,6 +276,7 @@ const std::vector<Case> member_table = {
     // smallest_of_list
     {.program = "smallest_of_list", .args = {"5", "3", "9", "1", "4"}, .out = "The smallest of 5, 3 and 9 is: 1\n"},
     {.program = "smallest_of_list", .args = {"5", "7", "6"}, .out = "The smallest of 5, 7 and 6 is: 5\n"},
+    {.program = "smallest_of_list", .args = {"19", "19", "19"}, .out = "The smallest of 19, 19 and 19 is: 19\n"},
     {.program = "smallest_of_list", .args = {"5", "3", "9", "1"}, .out = "The smallest of 5, 3 and 9 is: 1\n"},
     {.program = "smallest_of_list", .args = {"5"}, .out = "The smallest of 5, 0 and 0 is: 0\n",
      .note = "missing read as 0"},
@@ -304,3 +318,12 @@ const std::vector<harness::Run> probe_table = probe_runs();
 HARNESS_TABLE(TwoOperandRefusals, refusal_table);
 HARNESS_TABLE(TwoOperandMembers, member_table);
 HARNESS_PROBES(TwoOperandProbes, probe_table);
+
+// How the int quotient shows through "%f" is the program's own affair; the
+// three lines before it are not.
+PROGRAM_TEST(FourOpsFloatQuotient, TwoDigitOperands, "four_ops_float_quotient") {
+    harness::Outcome o = harness::run({.program = "four_ops_float_quotient", .args = {"19", "10"}});
+    EXPECT_EQ(o.status, 0) << o.describe();
+    EXPECT_TRUE(o.out.starts_with("19 + 10 = 29\n19 - 10 = 9\n19 * 10 = 190\n19 / 10 = ")) << harness::escape(o.out);
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 4) << harness::escape(o.out);
+}

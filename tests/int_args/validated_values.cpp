@@ -22,6 +22,8 @@ const std::vector<Case> list_table = {
     {.program = "even_sum_of_listed", .args = {"5", "2", "x"}, .out = "Enter 5 numbers: Sum of even numbers: 2\n",
      .note = "fewer values than n"},
     {.program = "even_sum_of_listed", .out = "Enter 0 numbers: Sum of even numbers: 0\n"},
+    {.program = "even_sum_of_listed", .args = {"0", "2"}, .out = "Enter 0 numbers: Sum of even numbers: 0\n",
+     .note = "n of 0 reads no value"},
     {.program = "even_sum_of_listed", .args = {"2", "2147483646", "2"},
      .out = "Enter 2 numbers: Sum of even numbers: -2147483648\n", .note = "wraps"},
 
@@ -35,6 +37,7 @@ const std::vector<Case> list_table = {
     {.program = "array_elements_echo", .args = {"1", "2", "3"}, .out = "Error: incorrect input\n", .status = 1},
 
     {.program = "repeated_first_sum", .args = {"12", "x"}, .out = "The sum is: 24\n"},
+    {.program = "repeated_first_sum", .args = {"5"}, .out = "The sum is: 5\n", .note = "exactly one argument"},
     {.program = "repeated_first_sum", .args = {"5", "x", "y"}, .out = "The sum is: 5\n",
      .note = "short first argument: unfilled slots are 0"},
     {.program = "repeated_first_sum", .out = "The sum is: 0\n"},
@@ -57,6 +60,7 @@ const std::vector<Case> list_table = {
     {.program = "entered_values_report", .args = {"x", " -7z", big},
      .out = "The number of arguments: 3\nYou entered: -7\nYou entered: -1\n"},
     {.program = "entered_values_report", .args = {"5"}, .out = "The number of arguments: 1\n"},
+    {.program = "entered_values_report", .args = {"x", "10"}, .out = "The number of arguments: 2\nYou entered: 10\n"},
     {.program = "entered_values_report", .out = "You need to pass at least one argument.\n"},
 
     {.program = "positive_inputs_sum", .args = {"5", "3", "-1", "7"},
@@ -76,6 +80,7 @@ const std::vector<Case> list_table = {
     {.program = "per_argument_parity", .args = {"9", "3", "-4", "x"},
      .out = "Input: 3\nOutput: Odd\nInput: -4\nOutput: Even\nInput: 0\nOutput: Even\n"},
     {.program = "per_argument_parity", .args = {"3"}, .out = ""},
+    {.program = "per_argument_parity", .args = {"x", "10"}, .out = "Input: 10\nOutput: Even\n"},
     {.program = "per_argument_parity", .args = {"0", "1", "2"}, .out = "Input: 1\nOutput: Odd\nInput: 2\nOutput: Even\n"},
 
     {.program = "value_labels_by_position", .args = {"0", "1", "2", "3", "4", "5"},
@@ -101,6 +106,7 @@ const std::vector<Case> list_table = {
 
     {.program = "digit_led_arguments_sum", .args = {"1", "-5", "x", "7y", " 3", "+2"}, .out = "The sum is 8\n"},
     {.program = "digit_led_arguments_sum", .args = {"9", "19"}, .out = "The sum is 28\n"},
+    {.program = "digit_led_arguments_sum", .args = {"7"}, .out = "The sum is 7\n", .note = "exactly one argument"},
     {.program = "digit_led_arguments_sum", .out = "The sum is 0\n"},
 
     {.program = "halved_large_values", .args = {"4", "30", "-2", "8"},
@@ -108,6 +114,7 @@ const std::vector<Case> list_table = {
     {.program = "halved_large_values", .args = {"10", "11", "2147483647"},
      .out = "The result is 10\nThe result is 5\nThe result is 1073741823\n"},
     {.program = "halved_large_values", .args = {"0"}, .out = "The result is 0\n"},
+    {.program = "halved_large_values", .args = {"-1"}, .out = "Invalid input\n", .status = 1},
     {.program = "halved_large_values", .out = ""},
 
     {.program = "integer_lines_echo", .args = {"12", "-3x", "abc", "4294967297", ""}, .out = "12\n-3\n0\n1\n0\n"},
@@ -165,6 +172,7 @@ const std::vector<Case> value_table = {
 
     {.program = "input_and_greeting_word", .args = {"9z", "w"}, .out = "Input: 9\nInput: hello\n"},
     {.program = "input_and_greeting_word", .args = {"5"}, .out = "Input: 5\nInput: hello\n"},
+    {.program = "input_and_greeting_word", .args = {"10"}, .out = "Input: 10\nInput: hello\n"},
     {.program = "input_and_greeting_word", .out = "No input provided.\n", .status = 1},
 
     {.program = "copied_int_and_double", .args = {"-25"}, .out = "Result: -25\nDouble Result: -25.000000\n"},
@@ -292,6 +300,15 @@ const std::vector<Run> probe_table = probe_runs();
 HARNESS_TABLE(ValidatedListWalks, list_table);
 HARNESS_TABLE(ValidatedSingleValues, value_table);
 HARNESS_PROBES(ValidatedValuesProbes, probe_table);
+
+// How the double sum shows through "%d" is the program's own affair; the
+// product line is not.
+PROGRAM_TEST(FirstTenSumProduct, OneArgument, "first_ten_sum_product") {
+    harness::Outcome o = harness::run({.program = "first_ten_sum_product", .args = {"2"}});
+    EXPECT_EQ(o.status, 0) << o.describe();
+    EXPECT_TRUE(o.out.starts_with("Sum: ")) << harness::escape(o.out);
+    EXPECT_TRUE(o.out.ends_with("\nProduct: 2.000000\n")) << harness::escape(o.out);
+}
 
 // The direct sum agrees with the walk: from below -1 the walk is short; from
 // n >= 0 it covers every even value (whose sum is INT_MIN) except those below n.
