@@ -116,6 +116,7 @@ std::vector<Case> keyword_cases() {
         // short_flag_descriptions
         {.program = "short_flag_descriptions", .args = {"-p", "-f", "-l", "-x"}, .out = "Pruning\nFrontend implementation\nLabeled statement\nInvalid input: -x\n"},
         {.program = "short_flag_descriptions", .args = twelve_p, .out = times("Pruning\n", 10), .note = "only the first 10"},
+        {.program = "short_flag_descriptions", .args = {"-l"}, .out = "Labeled statement\n", .note = "exactly one argument"},
         {.program = "short_flag_descriptions"},
 
         // number_runs_letter_pair

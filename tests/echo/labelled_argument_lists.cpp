@@ -130,6 +130,8 @@ const std::vector<Case> member_table = {
 
     {.program = "first_three_arguments_listing", .args = {"a", "b", "c", "d"},
      .out = "Argument 1: a\nArgument 2: b\nArgument 3: c\n", .note = "later arguments ignored"},
+    {.program = "first_three_arguments_listing", .args = {"a", "b", "c"},
+     .out = "Argument 1: a\nArgument 2: b\nArgument 3: c\n", .note = "exactly three arguments"},
     {.program = "first_three_arguments_listing", .args = {"a"},
      .out = "Argument 1: a\nArgument 2: (null)\nArgument 3: (null)\n", .note = "missing arguments"},
     {.program = "first_three_arguments_listing", .out = "Argument 1: (null)\nArgument 2: (null)\nArgument 3: (null)\n"},
@@ -150,6 +152,7 @@ const std::vector<Case> member_table = {
 
     {.program = "word_line_until_x", .out = "Please provide an argument\n", .note = "refusal with status 0"},
     {.program = "word_line_until_x", .args = {"a", "b"}, .out = "./word_line_until_x a b \n"},
+    {.program = "word_line_until_x", .args = {"a"}, .out = "./word_line_until_x a \n", .note = "exactly one argument"},
     {.program = "word_line_until_x", .args = {"a", "xy", "b"}, .out = "./word_line_until_x a \n",
      .note = "a word beginning with x ends the line"},
 
@@ -160,12 +163,16 @@ const std::vector<Case> member_table = {
      .note = "two arguments: greeting only"},
     {.program = "hello_single_or_later_arguments", .args = {"a", "b", "c", "d"},
      .out = "Hello world!\nArgument 3: c\nArgument 4: d\n", .note = "from the third argument on"},
+    {.program = "hello_single_or_later_arguments", .args = {"a", "b", "c"}, .out = "Hello world!\nArgument 3: c\n",
+     .note = "exactly three arguments"},
 
     {.program = "source_name_argument_summary",
      .out = "No input provided.\nProgram: source_name_argument_summary\nArguments: 1\n"},
     {.program = "source_name_argument_summary", .args = {"a", "b", "c"},
      .out = "Input: a\nProgram: source_name_argument_summary\nArguments: 4\nArgument 2: b\nArgument 3: c\n",
      .argv0 = "/x/other", .note = "source name, not invocation name"},
+    {.program = "source_name_argument_summary", .args = {"a"},
+     .out = "Input: a\nProgram: source_name_argument_summary\nArguments: 2\n", .note = "exactly one argument"},
 
     {.program = "help_version_puts_loop", .out = "Input: ", .note = "no argument"},
     {.program = "help_version_puts_loop", .args = {"a"}, .out = "Input: a\nLoop 1: a\n"},

@@ -28,14 +28,17 @@ const std::vector<Case> table = {
     {.program = "non_option_puts", .args = {"a", "-", "-x", "b-c", ""}, .out = "a\nb-c\n\n",
      .note = "skips words beginning with a dash, lone dash included"},
     {.program = "non_option_puts", .out = "", .note = "no argument"},
+    {.program = "non_option_puts", .args = {"a"}, .out = "a\n", .note = "exactly one argument"},
 
     {.program = "required_arguments_puts", .out = "Error: Not enough input arguments provided.\n", .status = 1,
      .note = "no argument refused"},
     {.program = "required_arguments_puts", .args = {"x", "y z"}, .out = "x\ny z\n", .note = "every argument"},
+    {.program = "required_arguments_puts", .args = {"x"}, .out = "x\n", .note = "exactly one argument"},
 
     {.program = "arguments_puts_or_request", .out = "Please provide an argument!\n", .status = 1,
      .note = "no argument refused"},
     {.program = "arguments_puts_or_request", .args = {"x", ""}, .out = "x\n\n", .note = "every argument"},
+    {.program = "arguments_puts_or_request", .args = {"x"}, .out = "x\n", .note = "exactly one argument"},
 
     {.program = "later_arguments_puts", .out = "Please provide an input.\n", .status = 255,
      .note = "no argument: status 255"},
@@ -60,6 +63,7 @@ const std::vector<Case> table = {
     {.program = "first_three_arguments_puts", .args = {"1", "2", "3", "4", "5"}, .out = "1\n2\n3\n",
      .note = "five arguments: three lines"},
     {.program = "first_three_arguments_puts", .args = {"1", "2"}, .out = "1\n2\n", .note = "two arguments: two lines"},
+    {.program = "first_three_arguments_puts", .args = {"1"}, .out = "1\n", .note = "one argument: one line"},
 
     {.program = "ten_fixed_arguments_puts",
      .args = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},
@@ -120,12 +124,14 @@ const std::vector<Case> table = {
      .note = "chained run-on"},
     {.program = "capital_doubling_echo", .args = {"", "Ab", "a"}, .out = "AAb\nAAb\na\n",
      .note = "empty word before a capital; lower case unchanged"},
+    {.program = "capital_doubling_echo", .args = {"a"}, .out = "a\n", .note = "exactly one argument"},
 
     {.program = "apostrophe_first_char_echo", .args = {"hello", "world"}, .out = "Input: 'ello\n",
      .note = "first character replaced"},
     {.program = "apostrophe_first_char_echo", .args = {"", "b"}, .out = "Input: \n",
      .note = "empty argument left as it is"},
     {.program = "apostrophe_first_char_echo", .args = {""}, .out = "Input: \n"},
+    {.program = "apostrophe_first_char_echo", .args = {"ab"}, .out = "Input: 'b\n", .note = "exactly one argument"},
     {.program = "apostrophe_first_char_echo", .out = "Input: (null)\n", .note = "no argument"},
 
     {.program = "vectorization_heading_puts",

@@ -151,6 +151,7 @@ const std::vector<Case> report_table = {
     // Silent readers.
     on("file_chars_empty_fputs", "text\n\xff more", ""),
     on("silent_char_drain", "abc\xff" "def", ""),
+    on("silent_char_drain", "", "", "empty file"),
     on("silent_char_scan_alloc", "x", ""),
     on("silent_char_scan_alloc", "", ""),
 
@@ -173,6 +174,7 @@ const std::vector<Case> report_table = {
     // First piece, then triples.
     on("first_line_then_char_triples", "hello\nabcdef", "Input: hello\n\ncf"),
     on("first_line_then_char_triples", "first\na b c", "Input: first\n\n", "white space second starts again; the end of file ends it"),
+    on("first_line_then_char_triples", "x\nab", "Input: x\n\n", "the end of file as the third character"),
     on("first_line_then_char_triples", "x\nA\xa0Zbc\0"s, "Input: x\n\nZ\0"s, "0xA0 is no space; NUL third is written"),
     on("first_line_then_char_triples", "x\nA\0Bc"s, "Input: x\n\nB", "NUL second is no space"),
     on("first_line_then_char_triples", "first\n\0abc"s, "Input: first\n\n", "NUL first ends it"),

@@ -112,6 +112,7 @@ std::vector<Case> copier_cases() {
         no_input("top_two_bits_copy", "Error opening file.\n", "", 2, true),
         no_output("top_two_bits_copy", "Error opening file.\n", "", 2),
         copies("top_two_bits_copy", bytes({0xC1, 'A', 0, 0xFF, 0x7F, 0x80}), bytes({3, 1, 0, 3, 1, 2})),
+        copies("top_two_bits_copy", "", "", "", "empty input"),
     };
 }
 
@@ -165,6 +166,7 @@ std::vector<Case> record_cases() {
         refused(letters, {}, usage("Usage: %s filename\n", letters)),
         writes(letters, {"12"}, "12", "z[bl\nd`wM\npH", "unseeded rand(); negative draws give 'H' to '`'"),
         writes(letters, {"0"}, "0", ""),
+        writes(letters, {"1"}, "1", "z", "one character"),
         {.program = letters, .args = {"-3"}, .files = {{"-3", "old"}}, .files_after = Files{{"-3", ""}}, .note = "emptied"},
         {.program = letters, .args = {"5"}, .out = "Unable to open file.\n", .status = 1, .dirs = {"5"}},
 
@@ -191,6 +193,7 @@ std::vector<Case> record_cases() {
         {.program = length, .out = "Error opening file\n", .status = 1, .dirs = {"input.txt"}},
 
         writes("argument_to_output_txt", {"hi there", "x"}, "output.txt", "hi there\n"),
+        writes("argument_to_output_txt", {"a"}, "output.txt", "a\n", "exactly one argument"),
         {.program = "argument_to_output_txt", .files = {{"output.txt", "old"}}, .files_after = Files{{"output.txt", ""}}},
         {.program = "argument_to_output_txt", .args = {"x"}, .status = 1, .dirs = {"output.txt"}},
     };

@@ -192,9 +192,11 @@ std::vector<Case> trait_cases() {
 
         on("lines_until_blank", "a\nb\n\nc\n", "a\nb\n"),
         on("lines_until_blank", a255 + "\nc\n", a255 + "\n", "the newline arriving alone ends the loop"),
+        on("lines_until_blank", "x\n" + a255 + "\nc\n", "x\n" + a255 + "\n", "later pieces of 255 bytes"),
 
         on("even_numbered_pieces", "1\n2\n3\n", "1\n\n3\n\nLDBL_MAX_10_EXP: 1024\n"),
         on("even_numbered_pieces", "", "LDBL_MAX_10_EXP: 1024\n"),
+        on("even_numbered_pieces", "1\n2\n3\n4\n", "1\n\n3\n\nLDBL_MAX_10_EXP: 1024\n", "the fourth piece is skipped"),
         on("even_numbered_pieces", std::string(3000, '-'),
            std::string(1023, '-') + "\n" + std::string(954, '-') + "\nLDBL_MAX_10_EXP: 1024\n", "1023-byte pieces"),
 
@@ -217,6 +219,7 @@ std::vector<Case> trait_cases() {
 
         on("double_line_integers", "21\n-4\nabc\n1073741824\n99999999999999999999\n",
            "42\n-8\n0\n-2147483648\n-2\n", "32-bit wrap"),
+        on("double_line_integers", "\n" + n99 + "7", "0\n0\n14\n", "a later piece of 99 bytes"),
 
         on("mark_after_dash_pieces", "a-b\nc-\nxxxxxx-y\na--b", "0: a-*\n\n1: c-*\n2: xxxxxx-\n3: y\n\n4: a-*b\n",
            "a dash that ends a piece marks nothing"),

@@ -109,6 +109,11 @@ std::vector<Case> number_cases() {
     auto row = [](int i) {
         return "For " + std::to_string(i) + ", the value of f(x) is " + std::to_string(2 * i + 1) + ".000000\n";
     };
+    auto rows = [&](int n) {
+        std::string s;
+        for (int i = 0; i < n; i++) s += row(i);
+        return s;
+    };
     return {
         num("line_integer_echo", {"7"}, "42\n", ie + "42\n"),
         num("line_integer_echo", {"7"}, "", ie + "7\n"),
@@ -150,6 +155,8 @@ std::vector<Case> number_cases() {
         num("factorial_retry_prompt", {"x"}, "abc\n\n", fact + retry + retry, 1),
         num("factorial_retry_prompt", {}, repeat("z", 250) + "\n", fact + retry + retry + retry, 1,
             "a long line is three reads"),
+        num("factorial_retry_prompt", {"x"}, "x\n" + repeat("x", 98) + "5\n3\n",
+            fact + retry + retry + retry + "The factorial of 3 is: 6\n", 0, "a later line of 99 characters"),
 
         num("odd_values_table", {"x"}, "3\n",
             "Enter a number: " + row(0) + row(1) + row(2)),
@@ -157,6 +164,7 @@ std::vector<Case> number_cases() {
             "Enter a number: " + row(0) + row(1)),
         num("odd_values_table", {"1"}, "", "Enter a number: " + row(0)),
         num("odd_values_table", {"x"}, "-5\n", "Enter a number: "),
+        num("odd_values_table", {"x"}, "9\n", "Enter a number: " + rows(9), 0, "a digit 9"),
         num("odd_values_table", {"x"}, big, "Enter a number: "),
 
         num("square_each_argument_prompt", {"3", "-2", "4"}, "x\n",
@@ -239,6 +247,8 @@ std::vector<Case> check_cases() {
         {.program = "token_split_lines", .out = cmd + "Invalid input\n", .status = 1, .note = "empty"},
         {.program = "token_split_lines", .args = {"x"}, .out = cmd + repeat("ab\n", 33), .input = repeat("ab ", 40),
          .note = "99 characters read"},
+        {.program = "token_split_lines", .args = {"x"}, .out = cmd + repeat("x", 99) + "\n",
+         .input = repeat("x", 99) + "\n", .note = "a line of 99 characters"},
     };
 }
 

@@ -95,6 +95,8 @@ const std::vector<Case> sized_table = {
 const std::vector<Case> line_table = {
     c("bash_input_then_arguments", {"-5", "7", "250"}, "hello\n",
       "Enter input (BASH): Input: helloInput: -5\nInput: 7\nInput: 250\n"),
+    c("bash_input_then_arguments", {"-2147483649"}, "hi\n", "Enter input (BASH): Input: hiInput: -2147483649\n", 0,
+      "a dash keeps the text whatever the value"),
     c("bash_input_then_arguments", {"abc", "100", "4294967397", big}, "",
       "Enter input (BASH): Input: Input: abc\nInput: 100\nInput: 101\nInput: " + big + "\n", 0, "as int"),
     c("bash_input_then_arguments", {}, repeat("a", 60), "Enter input (BASH): Input: " + repeat("a", 49)),

@@ -24,6 +24,7 @@ const std::vector<Case> prompt_table = {
     c("numbered_integer_slots", {}, "", "Input 1: "),
     c("numbered_line_slots", {"a", "b"}, "", "Input 1: Input 2: "),
     c("argument_line_prompts", {"a", "b"}, "longer than eight\n", "Argument 1: Argument 2: "),
+    c("argument_line_prompts", {"b"}, "x\n", "Argument 1: ", 0, "exactly one argument"),
     c("numbered_short_slots", {"a", "b"}, "x\n", "Input 1: Input 2: "),
     c("numbered_short_slots", {"a"}, "x\n", "Input 1: "),
     c("argument_line_prompts_80", {"a", "b"}, "x\n", "Input argument 1: Input argument 2: "),

@@ -1,5 +1,6 @@
 // Programs that prompt for one value, a few values or one line on standard
 // input and report on it; some take the value from an argument instead.
+
 #include "harness/harness.hpp"
 
 using harness::Case;
@@ -112,6 +113,7 @@ std::vector<Case> multi_value_cases() {
         {.program = "subtract_prompt", .args = {"5", "-"}, .out = sub + "9 - 4 = 5\n", .input = "9 4"},
         {.program = "subtract_prompt", .args = {"5", "-"}, .out = sub + "10 - 4 = 6\n", .input = "10 4"},
         {.program = "subtract_prompt", .args = {"5", "-"}, .out = sub + "0 - 4 = -4\n", .input = "0 4"},
+        {.program = "subtract_prompt", .args = {"5", "-"}, .out = sub + "-1 - 4 = -5\n", .input = "-1 4"},
         {.program = "subtract_prompt", .args = {"x", "-x", "y"}, .out = sub + "-2147483648 - 1 = 2147483647\n",
          .input = "-2147483648 1"},
         {.program = "subtract_prompt", .args = {"5", "-"}, .out = sub + "7 - 0 = 7\n", .input = "7"},
@@ -157,6 +159,9 @@ std::vector<Case> argument_or_input_cases() {
          .out = ops + "Sum: -2147483644\nDifference: 2147483637\nProduct: -2\nQuotient: 715827882\n",
          .input = "2147483647"},
         {.program = "integer_ops_prompt", .args = {"3"}, .out = neg, .status = 1, .input = "-1\n"},
+        {.program = "integer_ops_prompt", .args = {"7"},
+         .out = ops + "Sum: 5\nDifference: -10\nProduct: 0\nQuotient: 0\n",
+         .input = "0", .note = "zero is not negative"},
         {.program = "integer_ops_prompt", .args = {"-5"}, .out = neg, .status = 1},
         {.program = "integer_ops_prompt", .args = {"2147483648"}, .out = neg, .status = 1, .note = "argument wraps"},
         {.program = "integer_ops_prompt", .args = {"3"}, .out = neg, .status = 1, .input = big},
@@ -192,6 +197,7 @@ std::vector<Case> argument_or_input_cases() {
         {.program = "number_or_prompt", .out = "Please enter a number: The input is 0\n"},
 
         {.program = "square_prompt", .out = square + "7 is 49\n", .input = "7"},
+        {.program = "square_prompt", .out = square + "90 is 8100\n", .input = "90"},
         {.program = "square_prompt", .out = square + "-1 is 1\n", .input = "-1"},
         {.program = "square_prompt", .args = {"6"}, .out = square + "3 is 9\n", .input = "3"},
         {.program = "square_prompt", .args = {"6"}, .out = square + "6 is 36\n", .input = "x"},
@@ -263,6 +269,7 @@ std::vector<Case> argument_or_input_cases() {
         unique(4, "1 -1 2 3", "7"),
         unique(3, "1", "4", "unread values are 0"),
         unique(1, "9", "1"),
+        unique(2, "1 01", "2", "01 is 1"),
         {.program = "unique_inputs_counter", .args = {"0"}, .out = "The maximum number of unique inputs is 0\n"},
         {.program = "unique_inputs_counter", .args = {"-2147483648"},
          .out = "The maximum number of unique inputs is -2147483648\n"},
@@ -393,4 +400,17 @@ PROGRAM_TEST(FractionSeriesSum, DenominatorsBeyondIntRange, "fraction_series_sum
     double sum = std::stod(o.out.substr(head.size()));
     EXPECT_NEAR(sum, 549999994.8, 3.0) << o.out;
     EXPECT_EQ(o.out.back(), '\n');
+}
+
+// A one-character line without a newline loses that character too: the rest is
+// empty, n is 0 and the program names a missing number, whichever it is.
+PROGRAM_TEST(MissingNumberPrompt, SingleCharacterCut, "missing_number_prompt") {
+    harness::Outcome o = harness::run({.program = "missing_number_prompt", .input = "5"});
+    const std::string head = "Enter a list of integers: The missing number is: ";
+    EXPECT_EQ(o.status, 0) << o.describe();
+    EXPECT_EQ(o.err, "");
+    ASSERT_EQ(o.out.compare(0, head.size(), head), 0) << o.out;
+    std::string number = o.out.substr(head.size());
+    if (number.starts_with("-")) number.erase(0, 1);
+    EXPECT_TRUE(!number.empty() && number.find_first_not_of("0123456789") == std::string::npos) << o.out;
 }

@@ -89,6 +89,8 @@ std::vector<Case> member_cases() {
         {.program = "ones_parity_report", .args = {"1", "11", "1"}, .out = "Input: 1\nOutput: 1\nInput: 11\nOutput: 0\n"},
         {.program = "ones_parity_report", .args = {"", "1"}, .out = "Input: \nOutput: 0\n"},
         {.program = "ones_parity_report", .args = {"a1b11"}, .out = "Input: a1b11\nOutput: 1\n"},
+        {.program = "ones_parity_report", .args = {"1000000000000000"}, .out = "Input: 1000000000000000\nOutput: 1\n",
+         .note = "one 1 among fifteen zeros"},
         {.program = "ones_parity_report"},
 
         {.program = "alternate_digit_number", .args = {"ab1234567"}, .out = "Input: ab1234567\nResult: 1357.00\n"},
@@ -101,6 +103,9 @@ std::vector<Case> member_cases() {
          .note = "twenty nines; past 2^53 each step is rounded to a double"},
         {.program = "alternate_digit_number", .args = {ascending(200)}, .out = "Input: " + ascending(127) + "\nResult: 0.00\n",
          .note = "127 bytes kept"},
+        {.program = "alternate_digit_number", .args = {std::string(5, '0') + "1" + std::string(61, '0')},
+         .out = "Input: " + std::string(5, '0') + "1" + std::string(61, '0') + "\nResult: 0.00\n",
+         .note = "only digits follow: even positions only"},
         {.program = "alternate_digit_number", .out = "Input: \nResult: 0.00\n", .note = "missing argument"},
 
         {.program = "digits_copy_greeting_overwrite", .args = {"arg"}, .out = counted + "arg\nhello, \n"},
@@ -142,6 +147,7 @@ std::vector<Case> member_cases() {
 
         {.program = "vowel_star_mask", .args = {"EducAtion9"}, .out = "Output:\nEd*cAt**n9"},
         {.program = "vowel_star_mask", .args = {"1"}, .out = "Output:\n1"},
+        {.program = "vowel_star_mask", .args = {"a"}, .out = "Output:\n*"},
         {.program = "vowel_star_mask", .args = {""}, .out = "Output:\n"},
         {.program = "vowel_star_mask", .args = {"a b"}, .out = "Invalid input: a b\n", .status = 1},
         {.program = "vowel_star_mask", .args = {"ok!"}, .out = "Invalid input: ok!\n", .status = 1},
@@ -163,6 +169,7 @@ std::vector<Case> member_cases() {
         {.program = "half_argument_echo", .args = {""}, .out = "\n"},
 
         {.program = "last_argument_reverse", .args = {"first", "abcd"}, .out = "dcba\n"},
+        {.program = "last_argument_reverse", .args = {"a"}, .out = "a\n", .note = "one character"},
         {.program = "last_argument_reverse", .args = {ascending(150)}, .out = reversed(ascending(99)) + "\n",
          .note = "cut to 99 bytes, then reversed"},
         {.program = "last_argument_reverse", .out = "\n", .note = "missing argument"},
@@ -188,6 +195,7 @@ std::vector<Case> member_cases() {
         {.program = "letter_digit_shift", .args = {"az09 Z!"}, .out = "b{2; Z!\n"},
 
         {.program = "upper_until_x", .args = {"abyxyz"}, .out = "Input: ABzxyz\n"},
+        {.program = "upper_until_x", .args = {""}, .out = "Input: \n", .note = "empty argument"},
         {.program = "upper_until_x", .args = {"ab cd"}, .out = "Input: AB\n", .note = "a space becomes NUL"},
         {.program = "upper_until_x", .args = {"9\x80", "b"}, .out = "Input: \x19\x60\n", .note = "other bytes too, wrapping"},
 
@@ -197,6 +205,7 @@ std::vector<Case> member_cases() {
         {.program = "leet_digit_substitution", .args = {"etc 9E"}, .out = "Input: etc 9E\nOptimized String: 375000\n"},
 
         {.program = "in_place_reverse_puts", .args = {"abcde", "x"}, .out = "edcba\n"},
+        {.program = "in_place_reverse_puts", .args = {"ab"}, .out = "ba\n", .note = "two characters"},
         {.program = "in_place_reverse_puts", .args = {long_arg + "z"}, .out = "z" + long_arg + "\n"},
         {.program = "in_place_reverse_puts", .args = {harness::repeat("0123456789", 1000)},
          .out = harness::repeat("9876543210", 1000) + "\n"},

@@ -152,6 +152,7 @@ std::vector<Case> member_cases() {
         {.program = "last_argument_copy_echo", .args = {"z", long_arg}, .out = "Input: " + t99 + "\n"},
         {.program = "concatenated_arguments_echo", .out = "Input: \n"},
         {.program = "concatenated_arguments_echo", .args = {"a", "b", "c"}, .out = "Input: abc\n"},
+        {.program = "concatenated_arguments_echo", .args = {"1"}, .out = "Input: 1\n", .note = "exactly one argument"},
         {.program = "concatenated_arguments_echo", .args = {"a b", "", "c"}, .out = "Input: a bc\n"},
         {.program = "concatenated_arguments_echo", .args = {text(200), text(55)},
          .out = "Input: " + text(200) + text(55) + "\n", .note = "fills the buffer"},

@@ -64,7 +64,10 @@ std::vector<Case> member_cases() {
         {.program = "input_name_length_pair", .args = {""}, .out = "Input:\n: 0\n"},
         {.program = "length_and_char_listing", .args = {"ab"}, .out = "Length of 'ab': 2\nChar 0: a\nChar 1: b\n"},
         {.program = "length_and_char_listing", .args = {""}, .out = "Length of '': 0\n"},
+        {.program = "length_and_char_listing", .args = {"a"}, .out = "Length of 'a': 1\nChar 0: a\n"},
         {.program = "inline_arguments_first_length", .args = {"ab", "cde"}, .out = "ab cde \nLength of input: 2"},
+        {.program = "inline_arguments_first_length", .args = {"ab"}, .out = "ab \nLength of input: 2",
+         .note = "exactly one argument"},
         {.program = "inline_arguments_first_length", .out = "\nLength of input: 0", .note = "missing argument"},
         {.program = "word_lengths_limit_ten", .args = {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
          .out = "Argument 1: ./word_lengths_limit_ten (24 characters)\nArgument 2: 1 (1 characters)\n"
@@ -91,6 +94,7 @@ std::vector<Case> member_cases() {
         {.program = "length_usage_stderr", .args = {"four"}, .out = "Length of input: 4\n"},
         {.program = "digit_run_after_first", .args = {"x123y"}, .out = "Enter a number: 123"},
         {.program = "digit_run_after_first", .args = {"123"}, .out = "Enter a number: 23"},
+        {.program = "digit_run_after_first", .args = {"x10"}, .out = "Enter a number: 10", .note = "a digit 0"},
         {.program = "digit_run_after_first", .args = {"-99999999"}, .out = "Enter a number: 99999999"},
         {.program = "digit_run_after_first", .args = {""}, .out = "Enter a number: ", .note = "empty argument"},
         {.program = "digit_run_after_first", .out = "Enter a number: ", .note = "missing argument"},
@@ -126,6 +130,7 @@ std::vector<Case> member_cases() {
         {.program = "argument_char_putchar", .args = {"q r"}, .out = "q r"},
         {.program = "argument_char_putchar", .args = {""}},
         {.program = "length_counter_lines", .args = {"abc"}, .out = "1\n2\n3\n"},
+        {.program = "length_counter_lines", .args = {"a"}, .out = "1\n"},
         {.program = "length_counter_lines", .args = {""}},
         {.program = "tail_chars_with_nul", .args = {"abc"}, .out = "bc" + nul},
         {.program = "tail_chars_with_nul", .args = {"a"}, .out = nul},
@@ -140,6 +145,7 @@ std::vector<Case> member_cases() {
         {.program = "greeting_and_fresh_int", .out = "Hello, (null)!\n0\n", .note = "missing argument"},
         {.program = "vowel_counter", .args = {"Education IS"}, .out = "Number of vowels: 6\n"},
         {.program = "vowel_counter", .args = {"xyz"}, .out = "Number of vowels: 0\n"},
+        {.program = "vowel_counter", .args = {""}, .out = "Number of vowels: 0\n", .note = "empty argument"},
         {.program = "vowel_counter", .args = {std::string(99, 'b') + "aaa"}, .out = "Number of vowels: 0\n",
          .note = "only the first 99 bytes are kept"},
         {.program = "vowel_counter", .args = {std::string(98, 'b') + "aaa"}, .out = "Number of vowels: 1\n"},
@@ -197,3 +203,14 @@ const std::vector<Run> probe_table = probe_runs();
 HARNESS_TABLE(LengthReporterRefusals, refusal_table);
 HARNESS_TABLE(LengthReporterMembers, member_table);
 HARNESS_PROBES(LengthReporterProbes, probe_table);
+
+// A one-character argument gives exactly one numbered line, whatever the line
+// shows for its position.
+PROGRAM_TEST(NumberedPositionLines, OneLinePerPosition, "numbered_position_lines") {
+    harness::Outcome o = harness::run({.program = "numbered_position_lines", .args = {"a"}});
+    const std::string head = "Argument 1: ";
+    EXPECT_EQ(o.status, 0) << o.describe();
+    EXPECT_EQ(o.err, "");
+    ASSERT_EQ(o.out.compare(0, head.size(), head), 0) << o.out;
+    EXPECT_EQ(o.out.find('\n'), o.out.size() - 1) << o.out;
+}
