@@ -12,8 +12,9 @@ import shlex
 import subprocess
 import tempfile
 
-from .cases import execute, part_hashes, plain_terms, program_entries, run_entry
+from .cases import execute, outcome, part_hashes, plain_terms, program_entries, run_entry
 from .common import ROOT, fail, indent, program_source, say
+from .compare import run_difference
 from . import compiler
 from .reduce import add_compile_pair, compile_command
 from .repro import write_case
@@ -72,11 +73,7 @@ class Bisection:
         if path is None:
             return True  # a command the compiler refuses is not where the difference vanishes
         got = execute(path, self.run, timeout=max(5.0, 10 * self.seconds))
-        return self.outcome(got) != self.expected
-
-    @staticmethod
-    def outcome(run):
-        return {k: run.get(k) for k in ("out", "err", "status", "signal", "timed_out", "files")}
+        return outcome(got) != self.expected
 
     def find_case(self):
         """The first case on which the good and bad builds differ (or --case N), as a recorded run."""
@@ -100,7 +97,7 @@ class Bisection:
             fail("%s has cases 1 to %d" % (self.program, len(good_runs)))
         self.run = good_runs[self.case - 1]
         self.seconds = self.run.get("seconds") or 0.1
-        self.expected = self.outcome(execute(self.good_bin, self.run, timeout=max(5.0, 10 * self.seconds)))
+        self.expected = outcome(execute(self.good_bin, self.run, timeout=max(5.0, 10 * self.seconds)))
         return self.case
 
     # ---- clang++: -opt-bisect-limit ----
@@ -217,11 +214,10 @@ class Bisection:
             return 1
         terms = plain_terms(self.program, self.run)
         print("case %d of %s: %s" % (self.case, self.program, terms))
-        bad = self.outcome(execute(self.bad_bin, self.run, timeout=max(5.0, 10 * self.seconds)))
+        bad = outcome(execute(self.bad_bin, self.run, timeout=max(5.0, 10 * self.seconds)))
         if bad == self.expected:
             print("no difference: the two builds agree on case %d" % self.case)
             return 1
-        from .compare import run_difference
         print("the good build against the bad: " + run_difference(self.expected, bad))
         write_case(self.program, self.case, self.good_runs, self.good_runs, os.path.dirname(self.good_bin),
                    os.path.join(self.out, "case"))

@@ -7,7 +7,7 @@ import json
 import os
 import re
 
-from .common import FOLDERS, fail, folder_of, family_of
+from .common import fail, folder_of, family_of
 
 
 def bin_folder(path):
@@ -277,10 +277,6 @@ def write_report(rep, path):
                                for n, r in rep["programs"].items()})
     with open(path, "w") as f:
         json.dump(slim, f, sort_keys=True, separators=(",", ":"))
-
-
-def folders_in(labels):
-    return next((l for l in labels if l in FOLDERS), "")
 
 
 def build_fingerprint(bindir, names=None):

@@ -7,12 +7,11 @@ import json
 import os
 import re
 import subprocess
-import sys
 import tempfile
 import time
 
 from .builds import bin_folder, build_fingerprint, build_folder, ninja_times, program_facts, runner_for
-from .common import EXTRA_LABELS, FOLDERS, fail
+from .common import EXTRA_LABELS, FOLDERS, Progress, fail
 
 
 def ctest_entries(tests):
@@ -110,20 +109,25 @@ def part_hashes(case):
             "files": digest(case.get("files"), 16)}
 
 
+def gtest_tests(gtest_json):
+    """(test name, its record) for every test that ran, from gtest's JSON output."""
+    with open(gtest_json) as f:
+        suites = json.load(f).get("testsuites", [])
+    for suite in suites:
+        for case in suite.get("testsuite", []):
+            if case.get("result") != "SKIPPED" and case.get("status") != "NOTRUN":
+                yield suite["name"] + "." + case["name"], case
+
+
 def gtest_results(gtest_json):
     """passed, failing test names and their failure messages, from gtest's JSON output."""
     passed, failing, messages = 0, [], {}
-    with open(gtest_json) as f:
-        for suite in json.load(f).get("testsuites", []):
-            for case in suite.get("testsuite", []):
-                if case.get("result") == "SKIPPED" or case.get("status") == "NOTRUN":
-                    continue
-                name = suite["name"] + "." + case["name"]
-                if case.get("failures"):
-                    failing.append(name)
-                    messages[name] = "\n".join(x.get("failure", "") for x in case["failures"])[:4000]
-                else:
-                    passed += 1
+    for name, case in gtest_tests(gtest_json):
+        if case.get("failures"):
+            failing.append(name)
+            messages[name] = "\n".join(x.get("failure", "") for x in case["failures"])[:4000]
+        else:
+            passed += 1
     return passed, failing, messages
 
 
@@ -161,6 +165,25 @@ def run_session(command, env, timeout=None):
             end_session(proc.pid)
 
 
+def entry_env(bindir, env=None, runner=None):
+    """The environment a test program checks bindir's programs in: this one
+    without profile settings, with `env` and the runner bindir's programs need."""
+    env = dict({k: v for k, v in os.environ.items() if k not in PROFILE_SETTINGS}, **(env or {}))
+    env["CORPUS_BIN"] = bindir
+    runner = runner_for(bindir) if runner is None else runner
+    if runner:
+        env["CORPUS_RUN_UNDER"] = runner
+    return env
+
+
+def verdict_entry(name, labels, passed, failing, seconds):
+    """The verdict part of a program's report entry."""
+    return {"program": name, "folder": next((l for l in labels if l in FOLDERS), ""),
+            "family": next((l for l in labels if l not in FOLDERS and l not in EXTRA_LABELS), ""),
+            "labels": labels, "passed": passed, "failed": len(failing), "failing": failing,
+            "seconds": round(seconds, 3)}
+
+
 def run_entry(name, command, bindir, record, runner=None, timeout=None, env=None):
     """Runs a program's CTest entry against bindir, recording every run in
     record/; gives back the gtest results and the recorded runs. An entry that
@@ -172,11 +195,7 @@ def run_entry(name, command, bindir, record, runner=None, timeout=None, env=None
     for stale in (gtest_json, runs):
         if os.path.exists(stale):
             os.remove(stale)
-    env = dict({k: v for k, v in os.environ.items() if k not in PROFILE_SETTINGS}, **(env or {}))
-    env.update(CORPUS_BIN=bindir, CORPUS_RECORD=record)
-    runner = runner_for(bindir) if runner is None else runner
-    if runner:
-        env["CORPUS_RUN_UNDER"] = runner
+    env = dict(entry_env(bindir, env, runner), CORPUS_RECORD=record)
     start = time.monotonic()
     status = run_session(command + ["--gtest_output=json:" + gtest_json], env, timeout)
     seconds = time.monotonic() - start
@@ -202,8 +221,6 @@ def run_program(name, command, labels, bindir, scratch, keep_runs=False, times=N
     run of a failing test the failure message."""
     passed, failing, messages, cases, seconds = run_entry(name, command, bindir, os.path.join(scratch, name), env=env)
     varies = "nondeterministic" in labels
-    folder = next((l for l in labels if l in FOLDERS), "")
-    family = next((l for l in labels if l not in FOLDERS and l not in EXTRA_LABELS), "")
     kept, told = [], set()
     for i, c in enumerate(cases, 1):
         entry = {"n": i, "test": c.get("test", ""), "case": plain_terms(name, c), "seconds": c.get("seconds")}
@@ -213,35 +230,13 @@ def run_program(name, command, labels, bindir, scratch, keep_runs=False, times=N
             entry["failure"] = messages[c["test"]]
             told.add(c["test"])
         kept.append(entry)
-    result = {"program": name, "folder": folder, "family": family, "labels": labels,
-              "passed": passed, "failed": len(failing), "failing": failing, "seconds": round(seconds, 3)}
+    result = verdict_entry(name, labels, passed, failing, seconds)
     result.update(program_facts(bindir, name, times))
     result["hash"] = None if varies else digest([k["h"] for k in kept])
     result["cases"] = kept
     if keep_runs and not varies:
         result["_runs"] = cases
     return result
-
-
-class Progress:
-    """[done/total] on standard error: on one line on a terminal, every 100 otherwise."""
-
-    def __init__(self, total, quiet=False, what="programs run"):
-        self.total, self.done, self.quiet, self.what = total, 0, quiet, what
-        self.tty = sys.stderr.isatty()
-
-    def step(self, name):
-        self.done += 1
-        if self.quiet:
-            return
-        if self.tty:
-            print("\r[%d/%d] %-50s" % (self.done, self.total, name), end="", file=sys.stderr, flush=True)
-        elif self.done % 100 == 0 or self.done == self.total:
-            print("[%d/%d] %s" % (self.done, self.total, self.what), file=sys.stderr, flush=True)
-
-    def end(self):
-        if not self.quiet and self.tty and self.total:
-            print(file=sys.stderr)
 
 
 def run_programs(bindir, names, entries, jobs, quiet=False, keep_runs=False, times=None, cost=None, env=None):
@@ -352,6 +347,11 @@ def execute(program, run, timeout=10.0, prefix=(), argv0=None, keep_files=True, 
     return out
 
 
+def outcome(run):
+    """What a recorded run did, without what it was given or how long it took."""
+    return {k: run.get(k) for k in ("out", "err", "status", "signal", "timed_out", "files")}
+
+
 def accepted(run):
     """Whether a recorded run took the program's accepted path: status 0, no signal, in time."""
     return run.get("status") == 0 and not run.get("signal") and not run.get("timed_out")
@@ -391,11 +391,7 @@ def verdicts(bindir, names, entries, jobs, cost, times=None, env=None, unit_seco
         if chunk:
             units.append((load, binary, chunk))
     units.sort(key=lambda u: (-u[0], u[2][0]))
-    base = dict({k: v for k, v in os.environ.items() if k not in PROFILE_SETTINGS}, **(env or {}))
-    base["CORPUS_BIN"] = bindir
-    runner = runner_for(bindir)
-    if runner:
-        base["CORPUS_RUN_UNDER"] = runner
+    base = entry_env(bindir, env)
     results, again = {}, []
 
     def run_unit(unit):
@@ -404,24 +400,20 @@ def verdicts(bindir, names, entries, jobs, cost, times=None, env=None, unit_seco
             out = os.path.join(scratch, "gtest.json")
             status = run_session([binary, "--program=" + ",".join(chunk), "--gtest_output=json:" + out], base)
             try:
-                with open(out) as f:
-                    suites = json.load(f).get("testsuites", [])
+                tests = list(gtest_tests(out))
             except (OSError, ValueError):
                 return chunk, None
         owners = test_owners(binary)
         tally = {name: [0, [], 0.0] for name in chunk}
-        for suite in suites:
-            for case in suite.get("testsuite", []):
-                name = suite["name"] + "." + case["name"]
-                program = owners.get(name)
-                if program not in tally or case.get("result") == "SKIPPED" or case.get("status") == "NOTRUN":
-                    continue
-                row = tally[program]
-                row[2] += float(str(case.get("time", "0s")).rstrip("s") or 0)
-                if case.get("failures"):
-                    row[1].append(name)
-                else:
-                    row[0] += 1
+        for name, case in tests:
+            row = tally.get(owners.get(name))
+            if row is None:
+                continue
+            row[2] += float(str(case.get("time", "0s")).rstrip("s") or 0)
+            if case.get("failures"):
+                row[1].append(name)
+            else:
+                row[0] += 1
         if status != 0 and not any(row[1] for row in tally.values()):
             return chunk, None  # it failed without saying which test: run each alone
         return chunk, tally
@@ -435,11 +427,7 @@ def verdicts(bindir, names, entries, jobs, cost, times=None, env=None, unit_seco
                 if failing:
                     again.append(name)
                     continue
-                labels = entries[name][1]
-                entry = {"program": name, "folder": next((l for l in labels if l in FOLDERS), ""),
-                         "family": next((l for l in labels if l not in FOLDERS and l not in EXTRA_LABELS), ""),
-                         "labels": labels, "passed": passed, "failed": 0, "failing": [],
-                         "seconds": round(seconds, 3)}
+                entry = verdict_entry(name, entries[name][1], passed, [], seconds)
                 entry.update(program_facts(bindir, name, times))
                 entry["hash"], entry["cases"] = None, []
                 results[name] = entry

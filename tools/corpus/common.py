@@ -28,6 +28,27 @@ def say(message):
     print(message, file=sys.stderr, flush=True)
 
 
+class Progress:
+    """[done/total] on standard error: on one line on a terminal, every 100 otherwise."""
+
+    def __init__(self, total, quiet=False, what="programs run"):
+        self.total, self.done, self.quiet, self.what = total, 0, quiet, what
+        self.tty = sys.stderr.isatty()
+
+    def step(self, name):
+        self.done += 1
+        if self.quiet:
+            return
+        if self.tty:
+            print("\r[%d/%d] %-50s" % (self.done, self.total, name), end="", file=sys.stderr, flush=True)
+        elif self.done % 100 == 0 or self.done == self.total:
+            print("[%d/%d] %s" % (self.done, self.total, self.what), file=sys.stderr, flush=True)
+
+    def end(self):
+        if not self.quiet and self.tty and self.total:
+            print(file=sys.stderr)
+
+
 def indent(text, lines=12):
     kept = text.strip("\n").split("\n")
     more = len(kept) - lines

@@ -3,11 +3,9 @@ reports, or a metric of both (size, time, compile_time, link_time,
 instructions). Programs whose code is identical on both sides are not run."""
 import json
 import math
-import os
 
-from .builds import facts_of, is_report, load_report
 from .cases import escaped, head_of, program_entries, report, run_programs, size_of
-from .builds import bin_folder, build_folder, ninja_times
+from .builds import bin_folder, build_folder, facts_of, is_report, ninja_times
 from .common import indent, say
 
 METRICS = ["size", "time", "compile_time", "link_time", "instructions"]

@@ -2,7 +2,6 @@
 (LLVM's utils/compare.py, the LNT importer) and LNT's report, format version 2."""
 import argparse
 import json
-import os
 import platform
 import socket
 import subprocess

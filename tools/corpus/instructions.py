@@ -6,12 +6,11 @@ import concurrent.futures
 import os
 import re
 import shutil
-import subprocess
 import tempfile
 
 from .builds import bin_folder, facts_of, foreign, is_report
-from .cases import Progress, accepted, execute, program_entries, run_programs
-from .common import fail, say
+from .cases import accepted, execute, program_entries, run_programs
+from .common import Progress, fail, say
 
 # A representative case runs at most this long natively, so that its run
 # under callgrind (some 50 times slower) stays short.

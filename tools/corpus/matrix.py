@@ -11,7 +11,7 @@ import shutil
 import subprocess
 import time
 
-from .builds import bin_folder, code_hash, ninja_times, program_facts
+from .builds import code_hash, ninja_times, program_facts
 from .cases import program_entries, verdicts
 from .common import fail, family_of, folder_of, indent, say
 from . import compiler, formats
@@ -82,7 +82,7 @@ class Config:
         self.name, self.flags, self.pgo = name, flags, pgo  # pgo: None, "generate" or "use"
         self.shown = shown or flags
         self.seconds, self.broken, self.results = 0.0, {}, {}
-        self.checked, self.reused, self.runs_saved = 0, 0, 0
+        self.checked, self.reused, self.tests_saved = 0, 0, 0
 
 
 def configurations(sets, kind):
@@ -224,7 +224,7 @@ class Matrix:
                 mine.update(program_facts(bindir, name, times))
                 config.results[name] = mine
                 config.reused += 1
-                config.runs_saved += result["passed"] + result["failed"]
+                config.tests_saved += result["passed"] + result["failed"]
             else:
                 to_run.append(name)
         say("matrix: checking %s: %d programs (%d reused)" % (config.name, len(to_run), config.reused))
@@ -278,7 +278,7 @@ class Matrix:
         checks = sum(c.check_seconds for c in self.configs)
         checked = sum(c.checked for c in self.configs)
         reused = sum(c.reused for c in self.configs)
-        saved = sum(c.runs_saved for c in self.configs)
+        saved = sum(c.tests_saved for c in self.configs)
         print("%d program builds: %d checked, %d reused the verdict of an identical executable (%d tests "
               "saved); building %.0f s, checking %.0f s" % (checked + reused, checked, reused, saved, builds, checks))
         # Each failing program with its configurations and its first failing case.
@@ -298,7 +298,7 @@ class Matrix:
                    "shard": list(self.shard) if self.shard else None,
                    "configs": [{"name": c.name, "flags": c.shown, "folder": self.folder(c), "build_seconds": round(c.seconds, 3),
                                 "check_seconds": round(c.check_seconds, 3), "checked": c.checked, "reused": c.reused,
-                                "tests_saved": c.runs_saved,
+                                "tests_saved": c.tests_saved,
                                 "failed": sorted(n for n, r in c.results.items() if r["failed"])}
                                for c in self.configs]}
         with open(os.path.join(self.out, "matrix.json"), "w") as f:

@@ -1,8 +1,6 @@
 """report BUILD: run every case against a build and write a report (JSON of
 our own, lit's results JSON or an LNT report)."""
-import os
 
-from .builds import write_report
 from .cases import report
 from .common import indent
 from . import formats
