@@ -106,12 +106,11 @@ std::vector<Case> number_cases() {
     const std::string bad = gate + "Invalid input. Please enter an integer between 1 and 100 (inclusive).\n";
     const std::string fact = "Enter an integer: ";
     const std::string retry = "Invalid input. Please enter an integer: ";
-    auto row = [](int i) {
-        return "For " + std::to_string(i) + ", the value of f(x) is " + std::to_string(2 * i + 1) + ".000000\n";
-    };
-    auto rows = [&](int n) {
+    // The first n lines of odd_values_table.
+    auto rows = [](int n) {
         std::string s;
-        for (int i = 0; i < n; i++) s += row(i);
+        for (int i = 0; i < n; i++)
+            s += "For " + std::to_string(i) + ", the value of f(x) is " + std::to_string(2 * i + 1) + ".000000\n";
         return s;
     };
     return {
@@ -158,11 +157,9 @@ std::vector<Case> number_cases() {
         num("factorial_retry_prompt", {"x"}, "x\n" + repeat("x", 98) + "5\n3\n",
             fact + retry + retry + retry + "The factorial of 3 is: 6\n", 0, "a later line of 99 characters"),
 
-        num("odd_values_table", {"x"}, "3\n",
-            "Enter a number: " + row(0) + row(1) + row(2)),
-        num("odd_values_table", {"2"}, "",
-            "Enter a number: " + row(0) + row(1)),
-        num("odd_values_table", {"1"}, "", "Enter a number: " + row(0)),
+        num("odd_values_table", {"x"}, "3\n", "Enter a number: " + rows(3)),
+        num("odd_values_table", {"2"}, "", "Enter a number: " + rows(2)),
+        num("odd_values_table", {"1"}, "", "Enter a number: " + rows(1)),
         num("odd_values_table", {"x"}, "-5\n", "Enter a number: "),
         num("odd_values_table", {"x"}, "9\n", "Enter a number: " + rows(9), 0, "a digit 9"),
         num("odd_values_table", {"x"}, big, "Enter a number: "),
