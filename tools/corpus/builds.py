@@ -177,7 +177,9 @@ def foreign(bindir):
 
 
 def first_machine(bindir):
-    for name in sorted(os.listdir(bindir)):
+    """The ELF machine of the first program in bindir (None when there is none,
+    as in a matrix configuration where no program built)."""
+    for name in sorted(os.listdir(bindir)) if os.path.isdir(bindir) else []:
         machine = elf_machine(os.path.join(bindir, name))
         if machine is not None:
             return machine

@@ -1,14 +1,18 @@
 """compare A B: the programs whose behaviour differs between two builds or
-reports, or a metric of both (size, time, compile_time, link_time,
-instructions). Programs whose code is identical on both sides are not run."""
+reports, or a metric of two sides or more (size, compile_time, link_time,
+instructions; time of two). Programs whose code is identical on both sides
+are not run."""
 import json
-import math
 
 from .cases import escaped, head_of, program_entries, report, run_programs, size_of
 from .builds import bin_folder, build_folder, facts_of, is_report, ninja_times
-from .common import indent, say
+from .common import fail, indent, say
+from .instructions import compare_instructions
+from .tables import identical_code, integer, metric_table, seconds3, sides_table
 
 METRICS = ["size", "time", "compile_time", "link_time", "instructions"]
+# The metrics a compare of more than two sides takes.
+MANY_SIDED = ["size", "compile_time", "link_time", "instructions"]
 
 
 def add_parser(sub, shared):
@@ -16,6 +20,9 @@ def add_parser(sub, shared):
                                                         "builds or reports, or compare a metric")
     p.add_argument("a")
     p.add_argument("b")
+    p.add_argument("more", nargs="*", metavar="C",
+                   help="more sides, for --metric size, compile_time, link_time or instructions: one column each, "
+                        "measured against A")
     p.add_argument("--metric", choices=METRICS,
                    help="compare .text sizes, run times, compile or link times, or instructions executed from main "
                         "on, instead of behaviour")
@@ -25,6 +32,11 @@ def add_parser(sub, shared):
     p.add_argument("--all-cases", action="store_true",
                    help="--metric instructions: count every case, not only each program's representative one")
     p.set_defaults(handler=run)
+
+
+def sides_of(args):
+    """The sides of a compare as given: A, B and any more."""
+    return [args.a, args.b] + list(getattr(args, "more", None) or [])
 
 
 def bytes_at(value, at, before=16, after=48):
@@ -106,13 +118,6 @@ def compare(a, b, identical=()):
     return differ
 
 
-def identical_code(a, b):
-    """The programs whose code hash is known and the same in two sets of facts."""
-    return {n for n in set(a["programs"]) & set(b["programs"])
-            if a["programs"][n].get("code_hash") and
-            a["programs"][n].get("code_hash") == b["programs"][n].get("code_hash")}
-
-
 def behaviour(a_side, b_side, tests, jobs, only):
     """Both sides as reports, running only the programs whose code differs
     (a report side is read as it is); and the programs of identical code."""
@@ -129,42 +134,6 @@ def behaviour(a_side, b_side, tests, jobs, only):
         sides.append({"bin": bindir, "programs": run_programs(bindir, run, entries, jobs, keep_runs=True,
                                                               times=ninja_times(build_folder(bindir)))})
     return sides[0], sides[1], same
-
-
-def geometric_mean(ratios):
-    return math.exp(sum(math.log(r) for r in ratios) / len(ratios)) if ratios else float("nan")
-
-
-def metric_table(a, b, key, label, unit, qualifies=None, changed_only=False):
-    """Per program the metric of both sides, the change and its percent, sorted
-    by the largest change, with totals and geometric means by folder."""
-    rows = []
-    same = identical_code(a, b) if changed_only else set()
-    for name in sorted(set(a["programs"]) & set(b["programs"])):
-        x, y = a["programs"][name], b["programs"][name]
-        vx, vy = key(x), key(y)
-        if vx is None or vy is None or name in same or (qualifies and not qualifies(x, y)):
-            continue
-        rows.append((name, x.get("folder"), vx, vy))
-    rows.sort(key=lambda r: (-abs(r[3] - r[2]), r[0]))
-    fmt = "%-40s %14s %14s %12s %8s"
-    print(fmt % ("program", "A " + label, "B " + label, "change", "%"))
-    for name, _, vx, vy in rows:
-        print(fmt % (name, unit(vx), unit(vy), unit(vy - vx, True), "%+.1f" % (100.0 * (vy - vx) / vx) if vx else "-"))
-    print()
-    print("%-14s %9s %14s %14s %12s %10s" % ("folder", "programs", "A total", "B total", "change", "geo mean"))
-    groups = {}
-    for name, folder, vx, vy in rows:
-        groups.setdefault(folder or "?", []).append((vx, vy))
-    groups_all = [r for g in groups.values() for r in g]
-    for folder, items in sorted(groups.items()) + [("all", groups_all)]:
-        tx, ty = sum(v[0] for v in items), sum(v[1] for v in items)
-        geo = geometric_mean([vy / vx for vx, vy in items if vx > 0 and vy > 0])
-        print("%-14s %9d %14s %14s %12s %+9.1f%%" % (folder, len(items), unit(tx), unit(ty), unit(ty - tx, True),
-                                                   100.0 * (geo - 1)))
-    if changed_only:
-        print("%d programs with identical code on both sides left out" % len(same))
-    return rows
 
 
 def timed(build, tests, jobs, only, repeat):
@@ -189,52 +158,57 @@ def case_seconds(r):
     return None if not times or None in times else sum(times)
 
 
-def integer(v, sign=False):
-    return ("%+d" if sign else "%d") % v
+def recorded_metric(args):
+    """--metric size, compile_time or link_time: read from the builds' executables and logs, or from reports."""
+    names = sides_of(args)
+    sides = [facts_of(side, args.only) for side in names]
+    if args.metric == "size":
+        sides_table(sides, names, lambda r: r.get("text_size"), "text", integer, changed_only=args.changed_only)
+        return 0
+    key = args.metric
+    missing = [side for side, rep in zip(names, sides)
+               if not any(r.get(key) is not None for r in rep["programs"].values())]
+    if missing:
+        say("corpus.py: no %s recorded for %s (a build of the matrix or of a preset keeps them in its "
+            ".ninja_log)" % (key.replace("_", " "), " or ".join(missing)))
+        return 2
+    sides_table(sides, names, lambda r: r.get(key), key.replace("_", " "), seconds3, changed_only=args.changed_only)
+    return 0
 
 
-def seconds3(v, sign=False):
-    return ("%+.3f" if sign else "%.3f") % v
+def run_times(args):
+    """--metric time: the programs long enough to time, the minimum of --repeat runs."""
+    a = timed(args.a, args.tests, args.jobs, args.only, args.repeat)
+    b = timed(args.b, args.tests, args.jobs, args.only, args.repeat)
+    # Start-up: the median time of one case over both builds. A program is
+    # measured when its cases take at least twice their start-up and 20 ms
+    # more on both sides.
+    per_case = sorted(c["seconds"] for rep in (a, b) for r in rep["programs"].values() for c in r["cases"]
+                      if c.get("seconds") is not None)
+    startup = per_case[len(per_case) // 2] if per_case else 0.0
+
+    def long_enough(x, y):
+        return all(case_seconds(r) is not None and case_seconds(r) >= max(2 * startup * len(r["cases"]),
+                                                                          startup * len(r["cases"]) + 0.02)
+                   for r in (x, y))
+    print("start-up: %.2f ms a case (the median); programs measured: those whose cases take at least twice "
+          "that and 20 ms more, the minimum of %d runs" % (1000 * startup, args.repeat))
+    rows = metric_table(a, b, case_seconds, "seconds", lambda v, sign=False: ("%+.4f" if sign else "%.4f") % v,
+                        long_enough, changed_only=args.changed_only)
+    print("%d programs measured: %s" % (len(rows), " ".join(sorted(r[0] for r in rows))))
+    return 0
 
 
 def run(args):
+    if len(sides_of(args)) > 2 and args.metric not in MANY_SIDED:
+        fail("a compare of %s has two sides; more take only --metric %s" % (
+            "--metric " + args.metric if args.metric else "behaviour", "|".join(MANY_SIDED)))
     if args.metric in ("size", "compile_time", "link_time"):
-        a, b = facts_of(args.a, args.only), facts_of(args.b, args.only)
-        if args.metric == "size":
-            metric_table(a, b, lambda r: r.get("text_size"), "text", integer, changed_only=args.changed_only)
-            return 0
-        key = args.metric
-        missing = [side for side, rep in ((args.a, a), (args.b, b))
-                   if not any(r.get(key) is not None for r in rep["programs"].values())]
-        if missing:
-            say("corpus.py: no %s recorded for %s (a build of the matrix or of a preset keeps them in its "
-                ".ninja_log)" % (key.replace("_", " "), " or ".join(missing)))
-            return 2
-        metric_table(a, b, lambda r: r.get(key), key.replace("_", " "), seconds3, changed_only=args.changed_only)
-        return 0
+        return recorded_metric(args)
     if args.metric == "instructions":
-        from .instructions import compare_instructions
-        return compare_instructions(args)
+        return compare_instructions(args, sides_of(args))
     if args.metric == "time":
-        a = timed(args.a, args.tests, args.jobs, args.only, args.repeat)
-        b = timed(args.b, args.tests, args.jobs, args.only, args.repeat)
-        # Start-up: the median time of one case over both builds. A program is
-        # measured when its cases take at least twice their start-up and 20 ms
-        # more on both sides.
-        per_case = sorted(c["seconds"] for rep in (a, b) for r in rep["programs"].values() for c in r["cases"]
-                          if c.get("seconds") is not None)
-        startup = per_case[len(per_case) // 2] if per_case else 0.0
-
-        def long_enough(x, y):
-            return all(case_seconds(r) is not None and case_seconds(r) >= max(2 * startup * len(r["cases"]),
-                                                                              startup * len(r["cases"]) + 0.02)
-                       for r in (x, y))
-        print("start-up: %.2f ms a case (the median); programs measured: those whose cases take at least twice "
-              "that and 20 ms more, the minimum of %d runs" % (1000 * startup, args.repeat))
-        rows = metric_table(a, b, case_seconds, "seconds", lambda v, sign=False: ("%+.4f" if sign else "%.4f") % v,
-                            long_enough, changed_only=args.changed_only)
-        print("%d programs measured: %s" % (len(rows), " ".join(sorted(r[0] for r in rows))))
-        return 0
+        return run_times(args)
     a, b, same = behaviour(args.a, args.b, args.tests, args.jobs, args.only)
     differ = compare(a, b, same)
     for name, why in differ:

@@ -3,15 +3,17 @@
 import argparse
 import json
 import platform
-import socket
 import subprocess
 import time
 
 from .builds import write_report
 from .common import ROOT
+from . import buildinfo
 
 # The version lit writes at the top of its results; compare.py does not read it.
 LIT_VERSION = [17, 0, 0]
+# LNT's status of a failing test (lnt.testing.FAIL); a passing test has none.
+LNT_FAIL = 1
 
 
 def shard_arg(text):
@@ -44,8 +46,9 @@ def lit_results(rep):
         metrics = {"compile_time": r.get("compile_time"), "link_time": r.get("link_time"),
                    "exec_time": exec_time(r), "size": r.get("size"), "size..text": r.get("text_size"),
                    "hash": r.get("code_hash")}
-        if r.get("instructions") is not None:
-            metrics["instructions"] = r["instructions"]
+        for key in ("instructions", "instructions_total"):
+            if r.get(key) is not None:
+                metrics[key] = r[key]
         # lit leaves out a metric it has no value for; compare.py reads the rest.
         metrics = {k: v for k, v in metrics.items() if v is not None}
         tests.append({"name": test_name(r), "code": "PASS" if r["failed"] == 0 else "FAIL",
@@ -63,42 +66,60 @@ def suite_revision():
 
 
 def lnt_time(seconds):
-    return time.strftime("%Y-%m-%d %H:%M:%S", time.gmtime(seconds or time.time()))
+    """A time as LNT reads it: ISO 8601, UTC, to the second."""
+    return time.strftime("%Y-%m-%dT%H:%M:%S", time.gmtime(seconds or time.time()))
 
 
-def lnt_report(rep):
-    """An LNT report (format version 2) under the nts schema's metric names."""
-    tests = []
-    for name in sorted(rep["programs"]):
-        r = rep["programs"][name]
-        test = {"name": "corpus/%s/%s/%s" % (r.get("folder") or "?", r.get("family") or "?", r["program"])}
-        compile_time = sum(v for v in (r.get("compile_time"), r.get("link_time")) if v is not None)
-        if r.get("compile_time") is not None or r.get("link_time") is not None:
-            test["compile_time"] = round(compile_time, 3)
-        if exec_time(r) is not None:
-            test["execution_time"] = exec_time(r)
-        if r.get("text_size") is not None:
-            test["code_size"] = r["text_size"]
-        if r.get("code_hash"):
-            test["hash"] = r["code_hash"]
-        if r["failed"]:
-            test["execution_status"] = 1  # LNT's FAIL; a passing test has no status
-        tests.append(test)
-    machine = rep.get("machine") or {}
+def lnt_tests(r):
+    """A program's tests in an LNT report, as LNT's runner files the LLVM
+    test-suite's: the program with its compile time, run time, size, hash,
+    instructions and statuses, and <name>-link with the link time as its
+    compile_time."""
+    name = "corpus/%s/%s/%s" % (r.get("folder") or "?", r.get("family") or "?", r["program"])
+    test = {"name": name}
+    fields = {"compile_time": r.get("compile_time"), "execution_time": exec_time(r), "code_size": r.get("text_size"),
+              "hash": r.get("code_hash") or None, "instructions": r.get("instructions"),
+              "instructions_total": r.get("instructions_total")}
+    test.update((k, round(v, 6) if isinstance(v, float) else v) for k, v in fields.items() if v is not None)
+    if r.get("build_failure"):
+        test["compile_status"] = LNT_FAIL
+        test.pop("execution_time", None)
+    elif r["failed"]:
+        test["execution_status"] = LNT_FAIL
+    tests = [test]
+    if r.get("link_time") is not None:
+        tests.append({"name": name + "-link", "compile_time": round(r["link_time"], 6)})
+    return tests
+
+
+def lnt_report(rep, machine=None, run_order=None):
+    """An LNT report (format version 2) under the nts schema's names, with
+    the run information LNT's runner files: the compiler's name, version
+    line, target and flags, the order (the compiler's version unless
+    `run_order` is given), whether every program passed, and the suite's own
+    revision. The machine is named after the host, the compiler and the
+    configuration unless `machine` is given."""
+    facts = buildinfo.compiler_facts(rep)
+    order = run_order or facts["order"] or "0"
+    tests = [t for name in sorted(rep["programs"]) for t in lnt_tests(rep["programs"][name])]
+    run = {"start_time": lnt_time(rep.get("start_time")), "end_time": lnt_time(rep.get("end_time")),
+           "llvm_project_revision": order, "run_order": order, "corpus_revision": rep.get("revision") or suite_revision(),
+           "cc_name": facts["cc_name"], "cc_version": facts["cc_version"], "cc_target": facts["cc_target"],
+           "cxxflags": facts["cxxflags"], "config": facts["config"],
+           "no_errors": str(not any(r["failed"] for r in rep["programs"].values())), "bin": rep.get("bin", "")}
     return {"format_version": "2",
-            "machine": {"name": machine.get("name") or socket.gethostname(),
+            "machine": {"name": machine or buildinfo.machine_name(facts["cc_name"], facts["config"]),
                         "hardware": platform.machine(), "os": "%s %s" % (platform.system(), platform.release())},
-            "run": {"start_time": lnt_time(rep.get("start_time")), "end_time": lnt_time(rep.get("end_time")),
-                    "llvm_project_revision": rep.get("revision") or suite_revision(),
-                    "bin": rep.get("bin", "")},
-            "tests": tests}
+            "run": run, "tests": tests}
 
 
-def write(rep, path, kind="corpus"):
+def write(rep, path, kind="corpus", machine=None, run_order=None):
+    """Writes a report in a format: corpus (this tool's), lit or lnt (where
+    `machine` and `run_order` name the LNT machine and order)."""
     if kind == "corpus":
         write_report(rep, path)
         return
-    data = lit_results(rep) if kind == "lit" else lnt_report(rep)
+    data = lit_results(rep) if kind == "lit" else lnt_report(rep, machine, run_order)
     with open(path, "w") as f:
         json.dump(data, f, indent=1, sort_keys=False)
         f.write("\n")

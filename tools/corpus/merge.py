@@ -4,7 +4,7 @@ overlap, are refused."""
 from .builds import load_report
 from .common import fail
 from . import formats
-from .report import summary
+from .report import lnt_options, summary
 
 
 def add_parser(sub, shared):
@@ -13,6 +13,7 @@ def add_parser(sub, shared):
     p.add_argument("-o", "--output", required=True)
     p.add_argument("--format", choices=["corpus", "lit", "lnt"], default="corpus",
                    help="the merged report's format (default: corpus, which compare and merge read)")
+    lnt_options(p)
     p.set_defaults(handler=run)
 
 
@@ -57,7 +58,7 @@ def merge(paths):
 
 def run(args):
     merged, missing = merge(args.reports)
-    formats.write(merged, args.output, args.format)
+    formats.write(merged, args.output, args.format, args.machine, args.run_order)
     summary(merged)
     if missing:
         print("shards missing: %s of %d" % (", ".join(str(k) for k in missing),

@@ -16,8 +16,18 @@ def add_parser(sub, shared):
     p.add_argument("--shard", metavar="K/N", type=formats.shard_arg,
                    help="only the K-th of N shares of the programs (merge joins the shares' reports)")
     p.add_argument("--instructions", action="store_true",
-                   help="also count each program's instructions from main on (valgrind), on its representative case")
+                   help="also count each program's instructions from main on (valgrind), on its representative "
+                        "case: in its own executable (instructions) and with the C library's (instructions_total)")
+    lnt_options(p)
     p.set_defaults(handler=run)
+
+
+def lnt_options(p):
+    """--machine and --run-order, for an LNT report."""
+    p.add_argument("--machine", metavar="NAME",
+                   help="--format lnt: the machine's name (default: <host>__<compiler>__<configuration>)")
+    p.add_argument("--run-order", metavar="ORDER",
+                   help="--format lnt: the run's order (default: the compiler's version, e.g. 19.1.7)")
 
 
 def summary(rep):
@@ -54,7 +64,7 @@ def run(args):
     if args.instructions:
         from .instructions import count_report
         count_report(rep, args.jobs)
-    formats.write(rep, args.output, args.format)
+    formats.write(rep, args.output, args.format, args.machine, args.run_order)
     summary(rep)
     print("report written to " + args.output)
     return 1 if any(r["failed"] for r in rep["programs"].values()) else 0
