@@ -11,11 +11,31 @@ import tempfile
 import time
 
 from .builds import bin_folder, build_fingerprint, build_folder, ninja_times, program_facts, runner_for
-from .common import EXTRA_LABELS, FOLDERS, Progress, fail
+from .common import EXTRA_LABELS, FOLDERS, ROOT, Progress, fail, say
+
+
+def default_checker():
+    return os.path.join(ROOT, "build")
+
+
+def ensure_checker(tests):
+    """Builds the checker (the release preset, tests included) when `tests`
+    is the default build/ and it has no tests yet, saying so."""
+    if os.path.realpath(tests) != os.path.realpath(default_checker()):
+        return
+    if os.path.isfile(os.path.join(tests, "CTestTestfile.cmake")) and os.path.isdir(os.path.join(tests, "bin")):
+        return
+    say("corpus.py: %s has no checker: building it with the release preset (cmake --preset release && cmake "
+        "--build --preset release)" % tests)
+    for command in (["cmake", "--preset", "release"], ["cmake", "--build", "--preset", "release"]):
+        proc = subprocess.run(command, cwd=ROOT, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        if proc.returncode != 0:
+            fail("%s failed:\n%s" % (" ".join(command), proc.stdout[-3000:]))
 
 
 def ctest_entries(tests):
     """The CTest entries of the build with tests: name -> (command, labels)."""
+    ensure_checker(tests)
     try:
         listed = subprocess.run(["ctest", "--test-dir", tests, "--show-only=json-v1"], capture_output=True,
                                 check=True, text=True).stdout

@@ -12,9 +12,14 @@ USAGE = """Reports, compares, reproduces and measures the behaviour of the suite
   corpus.py compare A B                      list the programs whose behaviour differs
   corpus.py compare --metric size|compile_time|link_time|time|instructions A B [--changed-only]
                                              compare a metric of the programs of two builds
-  corpus.py matrix --cxx COMPILER [--options LIST] [-o DIR] [--shard K/N]
+  corpus.py matrix --cxx COMPILER [--options LIST] [-o DIR] [--shard K/N] [--fuzz N]
                                              build and check the programs at every option set
-                                             (default: the torture levels, LTO and PGO)
+                                             (default: the torture levels, LTO and PGO); --fuzz N
+                                             also judges N generated inputs a program
+  corpus.py fuzz [REFERENCE] BUILD [--inputs N] [--seed S] [-o DIR]
+                                             run generated inputs, vetted under the sanitizers, on a build
+                                             and on a reference (default: the checker's programs); --vet
+                                             only vets them
   corpus.py repro PROGRAM [--case N] [--bin DIR] -o DIR
                                              write a folder that reruns one case by itself (run.sh)
   corpus.py reduce PROGRAM --good 'CXX FLAGS...' --bad 'CXX FLAGS...' [--case N] -o DIR [--run]
@@ -38,7 +43,7 @@ takes them. --only, -j and --tests go before or after the command. Python 3
 standard library only.
 """
 
-COMMANDS = ["report", "compare", "matrix", "repro", "reduce", "bisect", "mutants", "merge", "catalogue"]
+COMMANDS = ["report", "compare", "matrix", "fuzz", "repro", "reduce", "bisect", "mutants", "merge", "catalogue"]
 
 
 def parser():

@@ -33,6 +33,13 @@ def add_parser(sub, shared):
                         "$CMAKE_CXX_COMPILER_LAUNCHER)")
     p.add_argument("--shard", metavar="K/N", type=formats.shard_arg,
                    help="build and check only the K-th of N shares of the programs")
+    p.add_argument("--fuzz", type=int, default=0, metavar="N",
+                   help="also run N generated inputs per program, vetted under the sanitizers, on each "
+                        "configuration's distinct executables, judged against the reference")
+    p.add_argument("--reference", metavar="DIR", help="the build that judges generated inputs (default: the "
+                                                      "checker's own programs)")
+    from .fuzz import add_fuzz_options
+    add_fuzz_options(p, inputs_flag=None)
     p.set_defaults(handler=run)
 
 
@@ -83,6 +90,7 @@ class Config:
         self.shown = shown or flags
         self.seconds, self.broken, self.results = 0.0, {}, {}
         self.checked, self.reused, self.tests_saved = 0, 0, 0
+        self.fuzzed, self.check_seconds, self.fuzz_seconds = 0, 0.0, 0.0
 
 
 def configurations(sets, kind):
@@ -147,6 +155,14 @@ class Matrix:
         # Seconds a program's check takes, roughly: at first its cases at 1.5 ms each.
         self.cost = {n: w * 0.0015 for n, w in
                      weights(self.names, args.tests, {n: self.entries[n][1] for n in self.names}).items()}
+        self.tests, self.fuzz, self.kept = args.tests, args.fuzz, {}
+        if self.fuzz:
+            from .builds import bin_folder
+            from . import vetting
+            self.reference = bin_folder(args.reference) if args.reference else bin_folder(args.tests)
+            self.kept = vetting.vet(args.tests, self.names, self.entries, self.fuzz, args.seed, self.jobs,
+                                    args.sanitized)
+            self.seed = args.seed
 
     def fingerprint(self, config):
         """The build of a configuration, the same on every machine that runs a
@@ -235,6 +251,8 @@ class Matrix:
         ran = verdicts(bindir, to_run, self.entries, self.jobs + 1, self.cost, times=times,
                        env={"CORPUS_INSTRUMENTED": "1"} if config.pgo == "generate" else None)
         self.cost.update((name, r["seconds"]) for name, r in ran.items())
+        if self.fuzz:
+            self.fuzz_check(config, bindir, ran)
         for name, result in ran.items():
             config.results[name] = result
             self.verdicts[(name, hashes[name])] = (config.name, result)
@@ -247,8 +265,24 @@ class Matrix:
             rep["shard"] = list(self.shard)
         formats.write(rep, os.path.join(self.folder(config), "report.json"))
         formats.write(rep, os.path.join(self.folder(config), "results.json"), "lit")
+        formats.write(rep, os.path.join(self.folder(config), "lnt.json"), "lnt")
+
+    def fuzz_check(self, config, bindir, ran):
+        """The generated inputs on the configuration's distinct executables,
+        judged against the reference: each program's entry gets what they found."""
+        from .fuzz import judge
+        kept = {n: e for n, e in self.kept.items() if n in ran}
+        say("matrix: fuzzing %s: %d programs, %d inputs each" % (config.name, len(kept), self.fuzz))
+        started = time.monotonic()
+        found = judge(self.tests, self.names, self.entries, kept, self.reference, bindir, self.jobs,
+                      os.path.join(self.folder(config), "fuzz"), quiet=True)
+        config.fuzz_seconds = time.monotonic() - started
+        for name, result in found.items():
+            ran[name]["fuzz"] = result
+            config.fuzzed += result["inputs"]
 
     def run(self):
+        self.started = time.time()
         os.makedirs(self.out, exist_ok=True)
         say("matrix: %s (%s), %d programs, %d configurations, in %s" % (
             self.cxx, self.version, len(self.names), len(self.configs), self.out))
@@ -259,21 +293,32 @@ class Matrix:
             self.build(config)
             check_started = time.monotonic()
             self.check(config)
-            config.check_seconds = time.monotonic() - check_started
+            config.check_seconds = time.monotonic() - check_started - config.fuzz_seconds
         return self.table()
 
     def table(self):
+        self.print_rows()
+        failing = self.print_failures()
+        differing = self.print_differences()
+        self.write_summary()
+        return 1 if failing or differing else 0
+
+    def print_rows(self):
         width = max([len(c.name) for c in self.configs] + [6])
         fwidth = max([len(c.shown) for c in self.configs] + [5])
         fmt = "%%-%ds  %%-%ds  %%6s  %%6s  %%8s  %%8s  %%8s  %%7s" % (width, fwidth)
+        if self.fuzz:
+            fmt += "  %8s  %6s  %7s"
         print("matrix of %s (%s): %d programs%s, in %s" % (self.cxx, self.version, len(self.names),
                                                            " (shard %d/%d)" % self.shard if self.shard else "",
                                                            self.out))
-        print(fmt % ("config", "flags", "passed", "failed", "build s", "check s", "checked", "reused"))
+        fuzz_head = ("inputs", "differ", "fuzz s") if self.fuzz else ()
+        print(fmt % (("config", "flags", "passed", "failed", "build s", "check s", "checked", "reused") + fuzz_head))
         for c in self.configs:
             failed = sum(1 for r in c.results.values() if r["failed"])
-            print(fmt % (c.name, c.shown, len(c.results) - failed, failed, "%.1f" % c.seconds,
-                         "%.1f" % c.check_seconds, c.checked, c.reused))
+            fuzz_cells = (c.fuzzed, len(differing_programs(c)), "%.1f" % c.fuzz_seconds) if self.fuzz else ()
+            print(fmt % ((c.name, c.shown, len(c.results) - failed, failed, "%.1f" % c.seconds,
+                          "%.1f" % c.check_seconds, c.checked, c.reused) + fuzz_cells))
         builds = sum(c.seconds for c in self.configs)
         checks = sum(c.check_seconds for c in self.configs)
         checked = sum(c.checked for c in self.configs)
@@ -281,7 +326,13 @@ class Matrix:
         saved = sum(c.tests_saved for c in self.configs)
         print("%d program builds: %d checked, %d reused the verdict of an identical executable (%d tests "
               "saved); building %.0f s, checking %.0f s" % (checked + reused, checked, reused, saved, builds, checks))
-        # Each failing program with its configurations and its first failing case.
+        if self.fuzz:
+            print("generated inputs: %d per program (seed %d), %d run in all, judged against %s; fuzzing %.0f s" % (
+                self.fuzz, self.seed, sum(c.fuzzed for c in self.configs), self.reference,
+                sum(c.fuzz_seconds for c in self.configs)))
+
+    def print_failures(self):
+        """Each failing program with its configurations and its first failing case."""
         failing = {}
         for c in self.configs:
             for name, r in c.results.items():
@@ -294,17 +345,49 @@ class Matrix:
                 groups.setdefault(why, []).append(cname)
             for why, cnames in groups.items():
                 print("FAILED %s in %s: %s" % (name, ", ".join(cnames), why))
+        return failing
+
+    def print_differences(self):
+        """Each program that does other than the reference on a generated
+        input, with its configurations, the input, how and its repro folder."""
+        differing = {}
+        for c in self.configs:
+            for name, found in differing_programs(c).items():
+                first = found[0]
+                why = "input %d: %s\n    %s" % (first["n"], first["input"], first["difference"].replace("\n", "\n    "))
+                differing.setdefault(name, {}).setdefault(why, []).append((c.name, first["repro"]))
+        for name in sorted(differing):
+            for why, places in differing[name].items():
+                print("DIFFERS %s in %s: %s\n    rerun: %s/run.sh" % (name, ", ".join(p[0] for p in places), why,
+                                                                     places[0][1]))
+        return differing
+
+    def write_summary(self):
+        import socket
+        import sys
+        from .formats import suite_revision
         summary = {"compiler": self.cxx, "compiler_version": self.version, "programs": len(self.names),
+                   "host": socket.gethostname(), "date": time.strftime("%Y-%m-%dT%H:%M:%S", time.gmtime(self.started)),
+                   "revision": suite_revision(), "command": " ".join(shlex.quote(w) for w in ["tools/corpus.py"] +
+                                                                   sys.argv[1:]),
                    "shard": list(self.shard) if self.shard else None,
+                   "fuzz": {"inputs": self.fuzz, "seed": self.seed, "reference": self.reference} if self.fuzz else None,
                    "configs": [{"name": c.name, "flags": c.shown, "folder": self.folder(c), "build_seconds": round(c.seconds, 3),
                                 "check_seconds": round(c.check_seconds, 3), "checked": c.checked, "reused": c.reused,
-                                "tests_saved": c.tests_saved,
-                                "failed": sorted(n for n, r in c.results.items() if r["failed"])}
+                                "tests_saved": c.tests_saved, "fuzzed": c.fuzzed,
+                                "fuzz_seconds": round(c.fuzz_seconds, 3),
+                                "failed": sorted(n for n, r in c.results.items() if r["failed"]),
+                                "differ": sorted(differing_programs(c))}
                                for c in self.configs]}
         with open(os.path.join(self.out, "matrix.json"), "w") as f:
             json.dump(summary, f, indent=1)
             f.write("\n")
-        return 1 if failing else 0
+
+
+def differing_programs(config):
+    """{program: its differences} of the programs of a configuration that do
+    other than the reference on a generated input (their own or a reused verdict's)."""
+    return {n: r["fuzz"]["differs"] for n, r in config.results.items() if (r.get("fuzz") or {}).get("differs")}
 
 
 def run(args):

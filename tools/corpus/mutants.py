@@ -7,9 +7,8 @@ branch's targets swapped), drawn with a seeded generator so a run repeats,
 each built from the IR (code generation only) and run against the program's
 own cases. A mutant that fails a case, or runs well past the program's own
 time, is caught. For each survivor, a search for an input that tells it apart
-from the real program: the program's cases with an argument more or fewer,
-numbers at 0, 1, -1, the int limits and their neighbours, and empty or
-one-line input and files."""
+from the real program: the program's own cases, then the N inputs that fuzz
+generates for it from them (generate.py) with the same seed."""
 import concurrent.futures
 import json
 import os
@@ -24,7 +23,7 @@ from .builds import code_hash
 from .cases import escaped, execute, outcome, plain_terms, program_entries, run_entry
 from .common import PROJECT_FLAGS, ROOT, Progress, fail, family_of, folder_of, indent, program_source
 from . import compiler
-from .nearby import perturbed
+from . import generate
 
 
 def add_parser(sub, shared):
@@ -37,6 +36,8 @@ def add_parser(sub, shared):
     p.add_argument("--cxx", default="clang++", help="the clang++ that writes the IR and builds the mutants")
     p.add_argument("--keep", metavar="DIR", help="keep every program's IR, mutants and builds in DIR")
     p.add_argument("--no-search", action="store_true", help="do not look for inputs that tell survivors apart")
+    p.add_argument("--inputs", type=int, default=50, metavar="N",
+                   help="generated inputs a survivor is searched with, after the program's cases (default 50)")
     p.set_defaults(handler=run)
 
 
@@ -206,6 +207,13 @@ class Program:
             self.real_outcomes[key] = (done, time.monotonic() - start)
         return self.real_outcomes[key]
 
+    def candidates(self, runs):
+        """The program's own cases (a free-form test may not have told), then its generated inputs."""
+        shape = generate.Shape(runs)
+        with open(program_source(self.name), encoding="latin-1") as f:
+            source = f.read()
+        return shape.bases + generate.inputs(self.name, runs, source, self.args.inputs, self.args.seed)
+
     def search(self, mutant_bin, real_bin, candidates):
         """The first input on which the mutant does other than the real program, and how."""
         for run in candidates:
@@ -266,7 +274,7 @@ class Program:
                 m["verdict"] = "survives"
             else:
                 if candidates is None:
-                    candidates = perturbed(runs)
+                    candidates = self.candidates(runs)
                 told = self.search(os.path.join(folder, self.name), real_bin, candidates)
                 if told:
                     run, real, mutant = told

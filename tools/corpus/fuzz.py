@@ -1,0 +1,181 @@
+"""fuzz [REFERENCE] BUILD: generated inputs judged against a reference build.
+Every program is run on N inputs made from the shape of its own cases, each
+vetted first on the suite built with the sanitizers; a build that does other
+than the reference on one is told in plain terms, with the first differing
+bytes and a repro folder whose run.sh reruns it. fuzz --vet runs only the
+vetting."""
+import concurrent.futures
+import os
+
+from .builds import bin_folder, code_hash, runner_for
+from .cases import plain_terms, program_entries
+from .common import Progress, fail, indent, say
+from .compare import run_difference
+from . import runner, vetting
+
+
+def add_parser(sub, shared):
+    p = sub.add_parser("fuzz", parents=[shared], help="run generated inputs on a build and on a reference, vetted "
+                                                     "first under the sanitizers, and show where they differ")
+    p.add_argument("builds", nargs="*", metavar="[REFERENCE] BUILD",
+                   help="the build to judge, after the reference (default: the checker's own programs)")
+    add_fuzz_options(p)
+    p.add_argument("--vet", action="store_true", help="only vet the inputs on the sanitized programs and list "
+                                                      "the faults of the corpus they find")
+    p.add_argument("-o", "--output", default="fuzz-differences", metavar="DIR",
+                   help="where each difference's repro folder is written (default: fuzz-differences)")
+    p.set_defaults(handler=run)
+
+
+def add_fuzz_options(p, inputs_flag="--inputs"):
+    if inputs_flag:
+        p.add_argument(inputs_flag, type=int, default=50, metavar="N", dest="inputs",
+                       help="generated inputs per program (default 50)")
+    p.add_argument("--seed", type=int, default=1, help="the seed the inputs are drawn with (default 1)")
+    p.add_argument("--sanitized", metavar="DIR", help="the programs built with the sanitizers that vet the inputs "
+                                                      "(default: the sanitize preset's, built when missing)")
+
+
+def left_out(names, entries):
+    """Lines saying which programs are left out and which are compared on what is fixed."""
+    out = [n for n in names if any(l in vetting.LEFT_OUT for l in entries[n][1])]
+    status = [n for n in names if n not in out and "target" in entries[n][1]]
+    lines = []
+    if out:
+        lines.append("left out, their output meant to vary or following the clock (labels nondeterministic, "
+                     "timing): %s" % " ".join(out))
+    if status:
+        lines.append("compared on their status alone, their output being about the target: %s" % " ".join(status))
+    return lines
+
+
+def reference_outcomes(name, entry, reference):
+    """(digests, seconds) of the reference on a program's inputs, from what is kept, or None."""
+    got = entry["reference"].get(code_hash(os.path.join(reference, name)) or "?")
+    return (got["digests"], got["seconds"]) if got else None
+
+
+def judge_program(name, entry, reference, build, fixed, known):
+    """Runs in a worker: the program's vetted inputs on the build (and on the
+    reference first where its outcomes are not known). Gives back the inputs
+    run, the reference's outcomes and the numbers of the inputs that differ."""
+    ref_path, path = os.path.join(reference, name), os.path.join(build, name)
+    prefix = runner_for(build).split()
+    scale = runner.time_scale(build)
+    digests, seconds = known if known else ([None] * len(entry["inputs"]), [None] * len(entry["inputs"]))
+    differ, ran = [], 0
+    for k, (case, verdict) in enumerate(zip(entry["inputs"], entry["verdicts"])):
+        if verdict != "ok":
+            continue
+        if not known:  # another reference than the one the inputs were vetted with
+            ref = runner.run(ref_path, case, 2.0)
+            if not ref["timed_out"]:
+                digests[k], seconds[k] = runner.digest(ref, fixed), ref["seconds"]
+        if digests[k] is None:
+            continue
+        got = runner.run(path, case, vetting.build_limit(seconds[k] or 0.0, scale), prefix)
+        ran += 1
+        if runner.digest(got, fixed) != digests[k]:
+            differ.append(k)
+    return name, ran, (digests, seconds), differ
+
+
+def judge(tests, names, entries, kept, reference, build, jobs, out_dir, quiet=False):
+    """{program: {"inputs": run, "differs": [each difference]}} of a build on
+    the kept inputs, the reference's outcomes kept for the next build."""
+    results = {}
+    progress = Progress(len(kept), quiet, "programs fuzzed")
+    ref_hashes = {}
+    with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, jobs)) as pool:
+        futures = []
+        for name in sorted(kept):
+            entry = kept[name]
+            known = reference_outcomes(name, entry, reference)
+            futures.append(pool.submit(judge_program, name, entry, reference, build,
+                                       vetting.fixed_parts(entries[name][1]), known))
+            ref_hashes[name] = (known is None)
+        for future in concurrent.futures.as_completed(futures):
+            name, ran, outcomes, differ = future.result()
+            entry = kept[name]
+            if ref_hashes[name]:
+                entry["reference"][code_hash(os.path.join(reference, name)) or "?"] = dict(
+                    zip(("digests", "seconds"), outcomes))
+                vetting.save(tests, entry)
+            results[name] = {"inputs": ran, "differs": [difference(name, entry, k, reference, build, out_dir)
+                                                        for k in differ]}
+            progress.step(name)
+    progress.end()
+    return results
+
+
+def difference(name, entry, k, reference, build, out_dir):
+    """One input on which the build does other than the reference: in plain
+    terms, what differs, and a repro folder that reruns it."""
+    from .repro import write_case
+    case = dict(entry["inputs"][k], test="generated input %d (seed %s)" % (k + 1, entry.get("seed")))
+    ref = runner.run(os.path.join(reference, name), case, 10.0)
+    got = runner.run(os.path.join(build, name), case, vetting.build_limit(ref["seconds"], runner.time_scale(build)),
+                     runner_for(build).split())
+    folder = os.path.join(out_dir, "%s-%d" % (name, k + 1))
+    write_case(name, 1, [dict(case, **{key: got[key] for key in ("out", "err", "status", "signal", "files")})],
+               [dict(case, **ref)], build, folder)
+    return {"n": k + 1, "input": plain_terms(name, case), "difference": run_difference(ref, got),
+            "repro": folder, "run": {key: case[key] for key in ("argv", "input", "files_in", "dirs") if case.get(key)}}
+
+
+def print_faults(kept):
+    faults = 0
+    for name in sorted(kept):
+        for f in kept[name]["faults"]:
+            faults += 1
+            case = kept[name]["inputs"][f["n"] - 1]
+            print("FAULT %s: input %d: %s: %s" % (name, f["n"], plain_terms(name, case), f["why"]))
+            if f.get("report", "").strip():
+                print(indent(f["report"], 8))
+    return faults
+
+
+def print_differences(results):
+    for name in sorted(results):
+        for d in results[name]["differs"]:
+            print("DIFFERS %s: input %d: %s\n    %s\n    rerun: %s/run.sh" % (
+                name, d["n"], d["input"], d["difference"].replace("\n", "\n    "), d["repro"]))
+
+
+def counts(kept):
+    inputs = sum(len(e["inputs"]) for e in kept.values())
+    aside = sum(e["verdicts"].count("long") for e in kept.values())
+    faults = sum(e["verdicts"].count("fault") for e in kept.values())
+    return inputs, aside, faults
+
+
+def run(args):
+    if args.vet and args.builds:
+        fail("fuzz --vet takes no build")
+    if not args.vet and len(args.builds) not in (1, 2):
+        fail("fuzz takes a build to judge, or a reference and a build")
+    names, entries = program_entries(args.tests, args.only)
+    if not names:
+        fail("no programs match")
+    for line in left_out(names, entries):
+        say("fuzz: " + line)
+    kept = vetting.vet(args.tests, names, entries, args.inputs, args.seed, args.jobs, args.sanitized)
+    inputs, aside, faults = counts(kept)
+    print_faults(kept)
+    summary = ("%d programs, %d inputs each (seed %d): %d inputs, %d set aside (the reference runs far longer than "
+               "the cases), %d faults of the corpus" % (len(kept), args.inputs, args.seed, inputs, aside, faults))
+    if args.vet:
+        print("vetted " + summary)
+        return 1 if faults else 0
+    reference = bin_folder(args.builds[0]) if len(args.builds) == 2 else bin_folder(args.tests)
+    build = bin_folder(args.builds[-1])
+    missing = [n for n in kept if not os.path.exists(os.path.join(build, n))]
+    for n in missing:
+        kept.pop(n)
+    results = judge(args.tests, names, entries, kept, reference, build, args.jobs, os.path.abspath(args.output))
+    print_differences(results)
+    differ = sum(1 for r in results.values() if r["differs"])
+    ran = sum(r["inputs"] for r in results.values())
+    print("%s; %d inputs run on %s and on %s; %d programs differ%s" % (
+        summary, ran, reference, build, differ, " (%d not in the build)" % len(missing) if missing else ""))
+    return 1 if differ else 0

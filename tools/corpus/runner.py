@@ -1,0 +1,180 @@
+"""Many runs of programs, fast: each worker process has a scratch folder of
+its own in which every run starts empty, and starts the program there as the
+harness does (a process group of its own, SIGPIPE at its default, standard input from a file, standard output and
+error to files), ending it and everything it started at its time limit. A run
+gives a record in the harness's shape (out, err, status, signal, timed_out,
+files, seconds), bytes as code points 0-255, each part past 1 MiB kept as its
+first MiB, its size and a hash."""
+import hashlib
+import os
+import resource
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+from .builds import runner_for
+
+CAP = 1 << 20
+# A run that writes more than this to a file or stream is ended by SIGXFSZ:
+# no program of the suite writes as much on an input that ends in time.
+FILE_LIMIT = 256 << 20
+# Settings of the environment that would send a profiling build's profiles
+# elsewhere than where it was built to write them.
+PROFILE_SETTINGS = ("LLVM_PROFILE_FILE", "GCOV_PREFIX", "GCOV_PREFIX_STRIP")
+
+_worker = {}
+
+
+def worker_folder():
+    """This process's folders: run/ (the programs' current folder) and io/."""
+    if _worker.get("pid") != os.getpid():
+        base = tempfile.mkdtemp(prefix="corpus-runs-")
+        os.makedirs(os.path.join(base, "run"))
+        os.makedirs(os.path.join(base, "io"))
+        _worker.update(pid=os.getpid(), base=base)
+        soft, hard = resource.getrlimit(resource.RLIMIT_FSIZE)
+        if hard == resource.RLIM_INFINITY or hard > FILE_LIMIT:
+            resource.setrlimit(resource.RLIMIT_FSIZE, (FILE_LIMIT, hard))
+        import atexit
+        atexit.register(shutil.rmtree, base, True)
+    return _worker["base"]
+
+
+def program_env(extra=None):
+    """The environment of a run: this one less profile settings, with the
+    harness's ASAN_OPTIONS unless set, and `extra`."""
+    env = {k: v for k, v in os.environ.items() if k not in PROFILE_SETTINGS}
+    env.setdefault("ASAN_OPTIONS", "allocator_may_return_null=1")
+    env.update(extra or {})
+    return env
+
+
+def kept(data):
+    """Bytes as a record keeps them: a str of code points 0-255, or past 1 MiB
+    its first MiB, size and hash."""
+    if len(data) <= CAP:
+        return data.decode("latin-1")
+    return {"head": data[:CAP].decode("latin-1"), "size": len(data), "sha1": hashlib.sha1(data).hexdigest()}
+
+
+def read_back(fd):
+    os.lseek(fd, 0, os.SEEK_SET)
+    chunks = []
+    while True:
+        chunk = os.read(fd, 1 << 20)
+        if not chunk:
+            return b"".join(chunks)
+        chunks.append(chunk)
+
+
+def collect(folder):
+    """Every regular file under folder by its relative name, then removed with everything else there."""
+    found = {}
+    for base, dirs, files in os.walk(folder):
+        for name in files:
+            path = os.path.join(base, name)
+            if os.path.isfile(path) and not os.path.islink(path):
+                try:
+                    with open(path, "rb") as f:
+                        found[os.path.relpath(path, folder)] = kept(f.read())
+                except OSError:
+                    pass
+    for entry in os.listdir(folder):
+        path = os.path.join(folder, entry)
+        if os.path.isdir(path) and not os.path.islink(path):
+            for base, dirs, _ in os.walk(path):
+                for d in dirs:
+                    os.chmod(os.path.join(base, d), 0o700)
+            shutil.rmtree(path, ignore_errors=True)
+        else:
+            os.unlink(path)
+    return found
+
+
+def command_of(path, argv, prefix):
+    """(file to start, its argument vector): the program as argv[0] says, or
+    under a runner (qemu-user gets -0 for the invocation name)."""
+    if not prefix:
+        return path, list(argv)
+    words = list(prefix)
+    if os.path.basename(words[0]).startswith("qemu-"):
+        words += ["-0", argv[0]]
+    return words[0], words + [path] + list(argv[1:])
+
+
+def run(path, case, timeout, prefix=(), env=None):
+    """Runs the program at `path` on `case` (argv, input, files_in, dirs) and gives back its record."""
+    base = worker_folder()
+    here = os.path.join(base, "run")
+    path = os.path.abspath(path)
+    for d in case.get("dirs") or []:
+        os.makedirs(os.path.join(here, d), exist_ok=True)
+    for name, value in (case.get("files_in") or {}).items():
+        target = os.path.join(here, name)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target, "wb") as f:
+            f.write((value if isinstance(value, str) else value["head"]).encode("latin-1"))
+    argv = case.get("argv") or ["./" + os.path.basename(path)]
+    io = os.path.join(base, "io")
+    fds = [os.open(os.path.join(io, part), os.O_RDWR | os.O_CREAT | os.O_TRUNC | os.O_CLOEXEC, 0o600)
+           for part in ("in", "out", "err")]
+    record = {"out": "", "err": "", "status": -1, "signal": 0, "timed_out": False}
+    try:
+        data = case.get("input", "")
+        os.write(fds[0], (data if isinstance(data, str) else data["head"]).encode("latin-1"))
+        os.lseek(fds[0], 0, os.SEEK_SET)
+        start_file, start_argv = command_of(path, argv, prefix)
+        started = time.monotonic()
+        try:
+            proc = subprocess.Popen(start_argv, executable=start_file, stdin=fds[0], stdout=fds[1], stderr=fds[2],
+                                    cwd=here, env=env or program_env(), process_group=0, restore_signals=True)
+        except OSError as e:
+            record.update(err="cannot start %s: %s" % (start_file, e), status=127, files={}, seconds=0.0)
+            collect(here)
+            return record
+        waited = select.poll()
+        pidfd = os.pidfd_open(proc.pid)
+        waited.register(pidfd, select.POLLIN)
+        if not waited.poll(max(1, int(timeout * 1000))):
+            record["timed_out"] = True
+        os.close(pidfd)
+        try:
+            os.killpg(proc.pid, signal.SIGKILL)
+        except OSError:
+            pass
+        status = proc.wait()
+        record["seconds"] = round(time.monotonic() - started, 6)
+        if record["timed_out"]:
+            pass
+        elif status < 0:
+            record["signal"] = -status
+        else:
+            record["status"] = status
+        record["out"], record["err"] = kept(read_back(fds[1])), kept(read_back(fds[2]))
+    finally:
+        for fd in fds:
+            os.close(fd)
+    record["files"] = collect(here)
+    return record
+
+
+def digest(record, parts=("out", "err", "status", "signal", "timed_out", "files")):
+    """A hash of what a run did (of `parts` of it)."""
+    import json
+    return hashlib.sha1(json.dumps([record.get(p) for p in parts], sort_keys=True).encode()).hexdigest()[:20]
+
+
+def time_scale(bindir):
+    """How much longer programs may take than natively: CORPUS_TIME_SCALE, else
+    10 under a runner (an emulator), else 1, as the harness has it."""
+    given = os.environ.get("CORPUS_TIME_SCALE")
+    if given:
+        try:
+            if float(given) > 0:
+                return float(given)
+        except ValueError:
+            pass
+    return 10.0 if runner_for(bindir) else 1.0

@@ -1,0 +1,269 @@
+"""The machinery of generated inputs: the checker build (built when missing),
+the recorded shape of each program's cases, the suite built with the
+sanitizers, and every generated input vetted on it before it is compared
+anywhere. An input that makes the sanitized program report, crash or hang,
+or do other than the reference, is a fault of the corpus; one on which the
+reference runs far longer than the program's cases is set aside. Kept in
+<checker>/fuzz-cache/: the cases' shapes (by the test program's hash), the
+vetted inputs (by the program's source and headers, the cases, the seed and
+N) and the reference's outcomes of them (by the reference's code hash)."""
+import concurrent.futures
+import hashlib
+import json
+import os
+import re
+import statistics
+import subprocess
+import tempfile
+
+from .builds import code_hash
+from .common import FOLDERS, ROOT, Progress, fail, program_source, say
+from . import generate, runner
+
+# Labels of programs left out: output meant to vary, or following the clock.
+LEFT_OUT = ("nondeterministic", "timing")
+# Markers of a sanitizer's report on standard error (not its warning that an
+# allocation failed: the harness's allocator_may_return_null gives the program
+# a null pointer then, as a plain build's malloc does).
+REPORT = re.compile(r"runtime error:|ERROR: \w+Sanitizer")
+SANITIZED_ENV = {"ASAN_OPTIONS": "allocator_may_return_null=1:detect_leaks=0",
+                 "UBSAN_OPTIONS": "print_stacktrace=1"}
+
+
+def ensure_sanitized(folder):
+    """The bin folder of the suite built with the sanitizers: the sanitize
+    preset's programs (configured and built here when missing, brought up to
+    date otherwise), or a folder given."""
+    default = os.path.join(ROOT, "build-sanitize")
+    if os.path.realpath(folder) != os.path.realpath(default):
+        bindir = os.path.join(folder, "bin") if os.path.isdir(os.path.join(folder, "bin")) else folder
+        if not os.path.isdir(bindir):
+            fail("no sanitized programs in %s" % folder)
+        return os.path.abspath(bindir)
+    if not os.path.isfile(os.path.join(default, "build.ninja")):
+        say("fuzz: building the programs with the sanitizers once (the sanitize preset, programs only, in %s)"
+            % default)
+        proc = subprocess.run(["cmake", "--preset", "sanitize"], cwd=ROOT, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.PIPE, text=True)
+        if proc.returncode != 0:
+            fail("cmake --preset sanitize failed:\n%s" % proc.stderr[-3000:])
+    proc = subprocess.run(["cmake", "--build", default, "--target"] + FOLDERS, cwd=ROOT, stdout=subprocess.PIPE,
+                          stderr=subprocess.STDOUT, text=True)
+    if proc.returncode != 0:
+        fail("building the sanitized programs failed:\n%s" % proc.stdout[-3000:])
+    return os.path.join(default, "bin")
+
+
+def cache_folder(tests, part):
+    """Where generated inputs and what is known of them are kept:
+    CORPUS_FUZZ_CACHE, else the checker's fuzz-cache/."""
+    folder = os.path.join(os.environ.get("CORPUS_FUZZ_CACHE") or os.path.join(tests, "fuzz-cache"), part)
+    os.makedirs(folder, exist_ok=True)
+    return folder
+
+
+def file_hash(path):
+    h = hashlib.sha1()
+    with open(path, "rb") as f:
+        for chunk in iter(lambda: f.read(1 << 20), b""):
+            h.update(chunk)
+    return h.hexdigest()
+
+
+def source_hash(name):
+    """A hash of a program's source and every project header it includes."""
+    h, todo, seen = hashlib.sha1(), [program_source(name)], set()
+    while todo:
+        path = todo.pop()
+        if path in seen or not os.path.isfile(path):
+            continue
+        seen.add(path)
+        with open(path, "rb") as f:
+            text = f.read()
+        h.update(path.encode() + b"\0" + text)
+        todo += [os.path.join(ROOT, m.decode()) for m in re.findall(rb'#include "([^"]+)"', text)]
+    return h.hexdigest()
+
+
+SHAPE_KEYS = ("argv", "input", "files_in", "dirs", "seconds", "status", "test")
+
+
+def record_cases(tests, names, entries, jobs):
+    """{program: its recorded cases (what each was given, its time and
+    status)}, run on the checker's own programs, the programs of a family
+    several to a test process; kept by the test program's hash."""
+    folder = cache_folder(tests, "cases")
+    binaries, shapes, todo = {}, {}, {}
+    for name in names:
+        binary = entries[name][0][0]
+        if binary not in binaries:
+            binaries[binary] = file_hash(binary)
+        path = os.path.join(folder, name + ".json")
+        try:
+            with open(path) as f:
+                kept = json.load(f)
+            if kept.get("binary") == binaries[binary]:
+                shapes[name] = kept["runs"]
+                continue
+        except (OSError, ValueError):
+            pass
+        todo.setdefault(binary, []).append(name)
+    if not todo:
+        return shapes
+    say("fuzz: recording the cases of %d programs" % sum(len(v) for v in todo.values()))
+    from .cases import entry_env, run_session
+    bindir = os.path.join(tests, "bin")
+
+    def record(binary, chunk):
+        with tempfile.TemporaryDirectory(prefix="corpus-shapes-") as scratch:
+            run_session([binary, "--program=" + ",".join(chunk)], dict(entry_env(bindir, runner=""),
+                                                                       CORPUS_RECORD=scratch))
+            got = {}
+            for name in chunk:
+                runs = []
+                path = os.path.join(scratch, name + ".jsonl")
+                if os.path.exists(path):
+                    with open(path, encoding="utf-8") as f:
+                        runs = [json.loads(line) for line in f if line.strip()]
+                got[name] = [{k: r[k] for k in SHAPE_KEYS if k in r} for r in runs]
+            return got
+
+    chunks = [(b, ns[i:i + 25]) for b, ns in todo.items() for i in range(0, len(ns), 25)]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
+        for (binary, _), got in zip(chunks, pool.map(lambda c: record(*c), chunks)):
+            for name, runs in got.items():
+                shapes[name] = runs
+                with open(os.path.join(folder, name + ".json"), "w") as f:
+                    json.dump({"binary": binaries[binary], "runs": runs}, f)
+    return shapes
+
+
+def reference_limit(runs):
+    """Seconds the reference may take on an input before it counts as running
+    far longer than the program's cases: 50 times their median, between a
+    quarter of a second and two seconds."""
+    times = [r.get("seconds") or 0.0 for r in runs]
+    median = statistics.median(times) if times else 0.001
+    return min(2.0, max(0.25, 50 * median))
+
+
+def build_limit(reference_seconds, scale=1.0):
+    """Seconds another build may take on an input the reference ran in time."""
+    return max(2.0, 20 * reference_seconds) * scale
+
+
+def vet_key(name, runs, n, seed, sanitized=None):
+    """What vetted inputs are kept by: the generator, the program's source and
+    headers, N, the seed, its cases, and the sanitized programs when not the preset's."""
+    shapes = [{k: r.get(k) for k in ("argv", "input", "files_in", "dirs")} for r in runs]
+    where = os.path.realpath(sanitized) if sanitized else None
+    if where in (os.path.realpath(os.path.join(ROOT, "build-sanitize")),
+                 os.path.realpath(os.path.join(ROOT, "build-sanitize", "bin"))):
+        where = None
+    return hashlib.sha1(json.dumps([generate.VERSION, source_hash(name), n, seed, shapes, where],
+                                   sort_keys=True).encode()).hexdigest()
+
+
+def vet_program(name, cases, n, seed, reference, sanitized, fixed):
+    """Runs in a worker: the program's n inputs, each on the reference (set
+    aside when it runs past its limit) and then on the sanitized build (a
+    report, a crash, a hang or another outcome than the reference's is a
+    fault). Gives back the entry kept for the program."""
+    with open(program_source(name), encoding="latin-1") as f:
+        source = f.read()
+    made = generate.inputs(name, cases, source, n, seed)
+    limit = reference_limit(cases)
+    ref_path, san_path = os.path.join(reference, name), os.path.join(sanitized, name)
+    san_env = runner.program_env(SANITIZED_ENV)
+    verdicts, faults, digests, seconds = [], [], [], []
+    for k, case in enumerate(made, 1):
+        ref = runner.run(ref_path, case, limit)
+        if ref["timed_out"] or ref["signal"] == 25:  # SIGXFSZ: far more output than a case
+            verdicts.append("long")
+            digests.append(None)
+            seconds.append(None)
+            continue
+        san = runner.run(san_path, case, max(5.0, 100 * ref["seconds"]), env=san_env)
+        why = fault_of(ref, san, fixed)
+        verdicts.append("fault" if why else "ok")
+        digests.append(None if why else runner.digest(ref, fixed))
+        seconds.append(None if why else ref["seconds"])
+        if why:
+            err = san["err"] if isinstance(san["err"], str) else san["err"]["head"]
+            faults.append({"n": k, "why": why, "report": err[-3000:]})
+    return {"program": name, "inputs": made, "verdicts": verdicts, "faults": faults,
+            "reference": {code_hash(ref_path) or "?": {"digests": digests, "seconds": seconds}}}
+
+
+# The sanitizer's own line when an allocation fails and the program is given
+# a null pointer, as a plain build is: not part of what the program writes.
+ALLOCATION_WARNING = re.compile(r"^==\d+==WARNING: AddressSanitizer failed to allocate 0x[0-9a-f]+ bytes\n", re.M)
+
+
+def fault_of(ref, san, fixed):
+    """Why an input is a fault of the corpus, or None."""
+    if isinstance(san["err"], str):
+        san = dict(san, err=ALLOCATION_WARNING.sub("", san["err"]))
+    err = san["err"] if isinstance(san["err"], str) else san["err"]["head"]
+    ref_err = ref["err"] if isinstance(ref["err"], str) else ref["err"]["head"]
+    if REPORT.search(err) and not REPORT.search(ref_err):
+        return "the sanitizers report"
+    for side, what in ((ref, "the reference"), (san, "the sanitized build")):
+        if side["signal"]:
+            return "%s ends by signal %d" % (what, side["signal"])
+    if san["timed_out"]:
+        return "the sanitized build hangs (the reference ends in %.3f s)" % ref["seconds"]
+    if runner.digest(ref, fixed) != runner.digest(san, fixed):
+        return "the sanitized build does other than the reference"
+    return None
+
+
+FIXED_ALL = ("out", "err", "status", "signal", "timed_out", "files")
+FIXED_TARGET = ("status", "signal", "timed_out")
+
+
+def fixed_parts(labels):
+    """What of a program's runs every correct build must agree on."""
+    return FIXED_TARGET if "target" in labels else FIXED_ALL
+
+
+def vet(tests, names, entries, n, seed, jobs, sanitized=None, quiet=False):
+    """{program: its kept entry (inputs, verdicts, faults, reference outcomes)}
+    for the programs not left out, vetted now where nothing is kept for them."""
+    names = [x for x in names if not any(l in LEFT_OUT for l in entries[x][1])]
+    cases = record_cases(tests, names, entries, jobs)
+    folder = cache_folder(tests, "vetted")
+    kept, todo = {}, []
+    for name in names:
+        k = vet_key(name, cases[name], n, seed, sanitized)
+        try:
+            with open(os.path.join(folder, name + ".json")) as f:
+                entry = json.load(f)
+            if entry.get("key") == k:
+                kept[name] = entry
+                continue
+        except (OSError, ValueError):
+            pass
+        todo.append((name, k))
+    if todo:
+        sanitized = ensure_sanitized(sanitized or os.path.join(ROOT, "build-sanitize"))
+        reference = os.path.join(tests, "bin")
+        say("fuzz: vetting %d inputs of each of %d programs on %s" % (n, len(todo), sanitized))
+        progress = Progress(len(todo), quiet, "programs vetted")
+        with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, jobs)) as pool:
+            futures = {pool.submit(vet_program, name, cases[name], n, seed, reference, sanitized,
+                                   fixed_parts(entries[name][1])): (name, k) for name, k in todo}
+            for future in concurrent.futures.as_completed(futures):
+                name, k = futures[future]
+                entry = dict(future.result(), key=k, seed=seed, n=n)
+                kept[name] = entry
+                with open(os.path.join(folder, name + ".json"), "w") as f:
+                    json.dump(entry, f)
+                progress.step(name)
+        progress.end()
+    return kept
+
+
+def save(tests, entry):
+    with open(os.path.join(cache_folder(tests, "vetted"), entry["program"] + ".json"), "w") as f:
+        json.dump(entry, f)
