@@ -47,8 +47,11 @@ class Bisection:
         self.shown_out = args.output or "bisect-" + self.program
         self.jobs = args.jobs
         self.tests, self.case = args.tests, args.case
+        # An input of its own instead of a case (a generated input that told the builds apart).
+        self.given = getattr(args, "run", None)
         self.work = tempfile.mkdtemp(prefix="corpus-bisect-")
         self.builds = 0
+        self.finding = None
 
     def build(self, command, name):
         """The program built by `command` into work/name/; None with the compiler's message when it does not build."""
@@ -77,6 +80,8 @@ class Bisection:
 
     def find_case(self):
         """The first case on which the good and bad builds differ (or --case N), as a recorded run."""
+        if self.given is not None:
+            return self.given_case()
         names, entries = program_entries(self.tests)
         if self.program not in entries:
             fail("no program %s in the tests of %s" % (self.program, self.tests))
@@ -98,6 +103,16 @@ class Bisection:
         self.run = good_runs[self.case - 1]
         self.seconds = self.run.get("seconds") or 0.1
         self.expected = outcome(execute(self.good_bin, self.run, timeout=max(5.0, 10 * self.seconds)))
+        return self.case
+
+    def given_case(self):
+        """The given input as the case: what the good build does on it is what is expected."""
+        self.good_bin = self.built(self.good, "good", "good")
+        self.bad_bin = self.built(self.bad, "bad", "bad")
+        self.run, self.case = dict(self.given), 1
+        self.seconds = 0.1
+        self.expected = outcome(execute(self.good_bin, self.run, timeout=10.0))
+        self.good_runs = [dict(self.run, **self.expected)]
         return self.case
 
     # ---- clang++: -opt-bisect-limit ----
@@ -213,7 +228,8 @@ class Bisection:
                                                                                      len(self.good_runs)))
             return 1
         terms = plain_terms(self.program, self.run)
-        print("case %d of %s: %s" % (self.case, self.program, terms))
+        print("%s of %s: %s" % ("the given input" if self.given is not None else "case %d" % self.case,
+                                self.program, terms))
         bad = outcome(execute(self.bad_bin, self.run, timeout=max(5.0, 10 * self.seconds)))
         if bad == self.expected:
             print("no difference: the two builds agree on case %d" % self.case)
@@ -234,8 +250,10 @@ class Bisection:
         except NoPoint as e:
             print("no pass or flag set found: %s" % e)
             lines.append("no pass or flag set found: %s" % e)
+            self.finding = "no pass or flag set found: %s" % e
             self.finish(lines)
             return 2
+        self.finding = text
         print(text)
         lines.append(text)
         for what, command in commands:

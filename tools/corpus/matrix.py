@@ -38,6 +38,12 @@ def add_parser(sub, shared):
                         "configuration's distinct executables, judged against the reference")
     p.add_argument("--reference", metavar="DIR", help="the build that judges generated inputs (default: the "
                                                       "checker's own programs)")
+    p.add_argument("--random-options", type=int, default=0, metavar="N",
+                   help="N option sets drawn from the compiler's own optimisation options (with --seed), in place "
+                        "of the default list or after --options")
+    p.add_argument("--no-bisect", action="store_true",
+                   help="do not bisect a drawn configuration's first failing program")
+    p.add_argument("--list-options", action="store_true", help="print the option sets and stop")
     from .fuzz import add_fuzz_options
     add_fuzz_options(p, inputs_flag=None)
     p.set_defaults(handler=run)
@@ -76,7 +82,8 @@ def config_name(flags, taken):
     words = [re.sub(r"[^A-Za-z0-9.+=-]", "-", w.lstrip("-")) for w in shlex.split(flags)]
     name = "_".join(w for w in words if w) or "default"
     if len(name) > 60:
-        name = name[:50] + "_" + format(abs(hash(flags)) % 10 ** 8, "08d")
+        import hashlib
+        name = name[:50] + "_" + hashlib.md5(flags.encode()).hexdigest()[:8]
     base, n = name, 2
     while name in taken:
         name, n = "%s_%d" % (base, n), n + 1
@@ -85,8 +92,9 @@ def config_name(flags, taken):
 
 
 class Config:
-    def __init__(self, name, flags, shown=None, pgo=None):
+    def __init__(self, name, flags, shown=None, pgo=None, drawn=False):
         self.name, self.flags, self.pgo = name, flags, pgo  # pgo: None, "generate" or "use"
+        self.drawn, self.bisect = drawn, {}
         self.shown = shown or flags
         self.seconds, self.broken, self.results = 0.0, {}, {}
         self.checked, self.reused, self.tests_saved = 0, 0, 0
@@ -139,10 +147,21 @@ class Matrix:
         self.kind, self.major, self.version = compiler.identify(self.cxx)
         self.out = os.path.abspath(args.output)
         self.jobs, self.launcher = args.jobs, args.launcher
-        sets = read_options(args.options) if args.options else default_options(self.cxx, self.kind)
+        sets = read_options(args.options) if args.options else (
+            [] if args.random_options else default_options(self.cxx, self.kind))
         if any(shlex.split(s)[:1] == ["pgo"] for s in sets) and self.kind not in ("gcc", "clang"):
             fail("pgo needs g++ or clang++; %s is neither (%s)" % (args.cxx, self.version))
         self.configs = configurations(sets, self.kind)
+        self.random = None
+        if args.random_options:
+            from . import options
+            drawn, redraws = options.draw(self.cxx, args.random_options, args.seed)
+            self.random = {"count": len(drawn), "seed": args.seed, "redraws": redraws, "sets": drawn}
+            taken = {c.name for c in self.configs}
+            for k, flags in enumerate(drawn, 1):
+                name = config_name("drawn%02d_%s" % (k, options.level_of(flags).lstrip("-")), taken)
+                self.configs.append(Config(name, flags, drawn=True))
+        self.no_bisect, self.seed = args.no_bisect, args.seed
         self.names, self.entries = program_entries(args.tests, args.only)
         if args.shard:
             from .shards import shard_of
@@ -155,14 +174,19 @@ class Matrix:
         # Seconds a program's check takes, roughly: at first its cases at 1.5 ms each.
         self.cost = {n: w * 0.0015 for n, w in
                      weights(self.names, args.tests, {n: self.entries[n][1] for n in self.names}).items()}
-        self.tests, self.fuzz, self.kept = args.tests, args.fuzz, {}
+        self.tests, self.fuzz, self.kept, self.sanitized = args.tests, args.fuzz, {}, args.sanitized
         if self.fuzz:
             from .builds import bin_folder
-            from . import vetting
             self.reference = bin_folder(args.reference) if args.reference else bin_folder(args.tests)
-            self.kept = vetting.vet(args.tests, self.names, self.entries, self.fuzz, args.seed, self.jobs,
-                                    args.sanitized)
-            self.seed = args.seed
+
+    def list_options(self):
+        """The option sets in the form --options takes, drawn ones first said as such."""
+        if self.random:
+            print("# %d option sets drawn for %s (%s) with seed %d, %d drawn again (refused or warned about)" % (
+                self.random["count"], self.cxx, self.version, self.seed, self.random["redraws"]))
+        for c in self.configs:
+            if c.pgo != "generate":
+                print("pgo " + c.flags if c.pgo == "use" else c.flags)
 
     def fingerprint(self, config):
         """The build of a configuration, the same on every machine that runs a
@@ -286,6 +310,12 @@ class Matrix:
         os.makedirs(self.out, exist_ok=True)
         say("matrix: %s (%s), %d programs, %d configurations, in %s" % (
             self.cxx, self.version, len(self.names), len(self.configs), self.out))
+        if self.random:
+            self.write_drawn()
+        if self.fuzz:
+            from . import vetting
+            self.kept = vetting.vet(self.tests, self.names, self.entries, self.fuzz, self.seed, self.jobs,
+                                    self.sanitized)
         for i, config in enumerate(self.configs):
             config.started = time.time()
             if config.pgo == "use":
@@ -294,7 +324,57 @@ class Matrix:
             check_started = time.monotonic()
             self.check(config)
             config.check_seconds = time.monotonic() - check_started - config.fuzz_seconds
+            if config.drawn and not self.no_bisect:
+                self.bisect(config)
         return self.table()
+
+    def write_drawn(self):
+        """The drawn sets, said and written to DIR/drawn-options.txt, which --options takes."""
+        lines = ["# %d option sets drawn for %s (%s) with seed %d, %d drawn again (refused or warned about)" % (
+            self.random["count"], self.cxx, self.version, self.seed, self.random["redraws"])]
+        lines += ["%s  # %s" % (c.flags, c.name) for c in self.configs if c.drawn]
+        with open(os.path.join(self.out, "drawn-options.txt"), "w") as f:
+            f.write("\n".join(lines) + "\n")
+        say("matrix: " + "\n  ".join(lines).lstrip("# "))
+
+    def bisect(self, config):
+        """A drawn configuration's first failing program bisected against its
+        plain -O level, on its first failing case or differing input: the flag,
+        fewest flags or pass that make the difference, kept per program."""
+        import argparse
+        import contextlib
+        import io
+        from .bisect import Bisection
+        from .options import level_of
+        failing = sorted(n for n, r in config.results.items() if r["failed"] and not r.get("build_failure"))
+        differing = sorted(differing_programs(config))
+        if not failing and not differing:
+            return
+        name = (failing or differing)[0]
+        r = config.results[name]
+        case = next((c["n"] for c in r.get("cases", []) if c.get("failure")), None) if failing else None
+        run = None if failing else differing_programs(config)[name][0]["run"]
+        quoted = shlex.quote(self.cxx)
+        args = argparse.Namespace(program=name, good="%s %s" % (quoted, level_of(config.flags)),
+                                  bad="%s %s" % (quoted, config.flags), case=case, run=run, jobs=self.jobs,
+                                  tests=self.tests, output=os.path.join(self.folder(config), "bisect-" + name))
+        say("matrix: bisecting %s of %s against %s" % (name, config.name, level_of(config.flags)))
+        log = io.StringIO()
+        bisection = Bisection(args)
+        try:
+            with contextlib.redirect_stdout(log):
+                bisection.go()
+        except Exception as e:  # a bisect that cannot run is said, not fatal to the matrix
+            bisection.finding = "bisect failed: %s" % e
+        finally:
+            shutil.rmtree(bisection.work, ignore_errors=True)
+        os.makedirs(args.output, exist_ok=True)
+        with open(os.path.join(args.output, "bisect.log"), "w") as f:
+            f.write(log.getvalue())
+        config.bisect[name] = {"finding": bisection.finding or "no finding", "folder": args.output,
+                               "command": "tools/corpus.py bisect %s --good %s --bad %s%s" % (
+                                   name, shlex.quote(args.good), shlex.quote(args.bad),
+                                   " --case %d" % case if case else "")}
 
     def table(self):
         self.print_rows()
@@ -305,19 +385,27 @@ class Matrix:
 
     def print_rows(self):
         width = max([len(c.name) for c in self.configs] + [6])
-        fwidth = max([len(c.shown) for c in self.configs] + [5])
+        shown = {c.name: c.shown if len(c.shown) <= 64 else c.shown[:60] + " ..." for c in self.configs}
+        fwidth = max([len(v) for v in shown.values()] + [5])
         fmt = "%%-%ds  %%-%ds  %%6s  %%6s  %%8s  %%8s  %%8s  %%7s" % (width, fwidth)
         if self.fuzz:
             fmt += "  %8s  %6s  %7s"
         print("matrix of %s (%s): %d programs%s, in %s" % (self.cxx, self.version, len(self.names),
                                                            " (shard %d/%d)" % self.shard if self.shard else "",
                                                            self.out))
+        if self.random:
+            print("%d option sets drawn with seed %d (%d drawn again: refused or warned about), in the form "
+                  "--options takes (also in %s):" % (self.random["count"], self.seed, self.random["redraws"],
+                                                     os.path.join(self.out, "drawn-options.txt")))
+            for c in self.configs:
+                if c.drawn:
+                    print("  %s: %s" % (c.name, c.flags))
         fuzz_head = ("inputs", "differ", "fuzz s") if self.fuzz else ()
         print(fmt % (("config", "flags", "passed", "failed", "build s", "check s", "checked", "reused") + fuzz_head))
         for c in self.configs:
             failed = sum(1 for r in c.results.values() if r["failed"])
             fuzz_cells = (c.fuzzed, len(differing_programs(c)), "%.1f" % c.fuzz_seconds) if self.fuzz else ()
-            print(fmt % ((c.name, c.shown, len(c.results) - failed, failed, "%.1f" % c.seconds,
+            print(fmt % ((c.name, shown[c.name], len(c.results) - failed, failed, "%.1f" % c.seconds,
                           "%.1f" % c.check_seconds, c.checked, c.reused) + fuzz_cells))
         builds = sum(c.seconds for c in self.configs)
         checks = sum(c.check_seconds for c in self.configs)
@@ -345,7 +433,15 @@ class Matrix:
                 groups.setdefault(why, []).append(cname)
             for why, cnames in groups.items():
                 print("FAILED %s in %s: %s" % (name, ", ".join(cnames), why))
+                self.print_bisects(name, cnames)
         return failing
+
+    def print_bisects(self, name, cnames):
+        for c in self.configs:
+            found = c.bisect.get(name) if c.name in cnames else None
+            if found:
+                print("    bisect in %s: %s\n      (%s; %s)" % (c.name, found["finding"], found["folder"],
+                                                             found["command"]))
 
     def print_differences(self):
         """Each program that does other than the reference on a generated
@@ -360,6 +456,7 @@ class Matrix:
             for why, places in differing[name].items():
                 print("DIFFERS %s in %s: %s\n    rerun: %s/run.sh" % (name, ", ".join(p[0] for p in places), why,
                                                                      places[0][1]))
+                self.print_bisects(name, [p[0] for p in places])
         return differing
 
     def write_summary(self):
@@ -372,10 +469,11 @@ class Matrix:
                                                                    sys.argv[1:]),
                    "shard": list(self.shard) if self.shard else None,
                    "fuzz": {"inputs": self.fuzz, "seed": self.seed, "reference": self.reference} if self.fuzz else None,
+                   "random_options": self.random,
                    "configs": [{"name": c.name, "flags": c.shown, "folder": self.folder(c), "build_seconds": round(c.seconds, 3),
                                 "check_seconds": round(c.check_seconds, 3), "checked": c.checked, "reused": c.reused,
                                 "tests_saved": c.tests_saved, "fuzzed": c.fuzzed,
-                                "fuzz_seconds": round(c.fuzz_seconds, 3),
+                                "fuzz_seconds": round(c.fuzz_seconds, 3), "drawn": c.drawn, "bisect": c.bisect,
                                 "failed": sorted(n for n, r in c.results.items() if r["failed"]),
                                 "differ": sorted(differing_programs(c))}
                                for c in self.configs]}
@@ -391,4 +489,8 @@ def differing_programs(config):
 
 
 def run(args):
-    return Matrix(args).run()
+    matrix = Matrix(args)
+    if args.list_options:
+        matrix.list_options()
+        return 0
+    return matrix.run()
