@@ -7,15 +7,17 @@ from .common import ROOT, Failure
 
 USAGE = """Reports, compares, reproduces and measures the behaviour of the suite's programs.
 
-  corpus.py report  BUILD [-o report.json] [--format corpus|lit|lnt] [--shard K/N]
+  corpus.py report  BUILD [-o report.json] [--format corpus|lit|lnt] [--shard K/N] [--html FILE]
                                              run every case against BUILD/bin and write a report
-  corpus.py compare A B                      list the programs whose behaviour differs
-  corpus.py compare --metric size|compile_time|link_time|time|instructions A B [--changed-only]
-                                             compare a metric of the programs of two builds
+  corpus.py compare A B [--html FILE]        list the programs whose behaviour differs (--html: a page,
+                                             also of more sides, A B C ...)
+  corpus.py compare --metric size|compile_time|link_time|time|instructions A B [C ...] [--changed-only]
+                                             compare a metric of the programs of two or more builds
   corpus.py matrix --cxx COMPILER [--options LIST] [-o DIR] [--shard K/N] [--fuzz N]
                                              build and check the programs at every option set
                                              (default: the torture levels, LTO and PGO); --fuzz N
-                                             also judges N generated inputs a program
+                                             also judges N generated inputs a program; --random-options N
+                                             draws N option sets; writes DIR/index.html, a page of it all
   corpus.py fuzz [REFERENCE] BUILD [--inputs N] [--seed S] [-o DIR]
                                              run generated inputs, vetted under the sanitizers, on a build
                                              and on a reference (default: the checker's programs); --vet

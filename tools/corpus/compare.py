@@ -3,9 +3,11 @@ reports, or a metric of two sides or more (size, compile_time, link_time,
 instructions; time of two). Programs whose code is identical on both sides
 are not run."""
 import json
+import os
+import time
 
 from .cases import escaped, head_of, program_entries, report, run_programs, size_of
-from .builds import bin_folder, build_folder, facts_of, is_report, ninja_times
+from .builds import bin_folder, build_folder, facts_of, is_report, load_report, ninja_times, program_facts
 from .common import fail, indent, say
 from .instructions import compare_instructions
 from .tables import identical_code, integer, metric_table, seconds3, sides_table
@@ -31,6 +33,10 @@ def add_parser(sub, shared):
                    help="leave out of a metric table the programs whose code is identical on both sides")
     p.add_argument("--all-cases", action="store_true",
                    help="--metric instructions: count every case, not only each program's representative one")
+    p.add_argument("--html", metavar="FILE",
+                   help="also write a page, a column per side: every side that is a build checked (a program of "
+                        "code identical to an earlier side's once), the grid of families, the failures, the "
+                        "differences and the charts, in one HTML file")
     p.set_defaults(handler=run)
 
 
@@ -199,16 +205,88 @@ def run_times(args):
     return 0
 
 
-def run(args):
-    if len(sides_of(args)) > 2 and args.metric not in MANY_SIDED:
-        fail("a compare of %s has two sides; more take only --metric %s" % (
-            "--metric " + args.metric if args.metric else "behaviour", "|".join(MANY_SIDED)))
+def checked_sides(sides, tests, jobs, only):
+    """Every side as a report, for a page: a report read as it is, a build
+    checked, where a program whose code is identical to an earlier side's
+    takes that verdict (reused_from names the side)."""
+    names, entries = program_entries(tests, only)
+    seen, reports = {}, []
+    for side in sides:
+        rep = load_report(side, only) if is_report(side) else checked_build(side, names, entries, jobs, seen)
+        for name, r in rep["programs"].items():
+            if r.get("code_hash") and not r.get("reused_from"):
+                seen.setdefault((name, r["code_hash"]), (side, r))
+        reports.append(rep)
+    return reports
+
+
+def checked_build(side, names, entries, jobs, seen):
+    bindir = bin_folder(side)
+    times = ninja_times(build_folder(bindir))
+    programs, to_run = {}, []
+    for name in names:
+        if not os.path.exists(os.path.join(bindir, name)):
+            continue
+        facts = program_facts(bindir, name, times)
+        known = seen.get((name, facts["code_hash"])) if facts["code_hash"] else None
+        if known:
+            programs[name] = dict(known[1], reused_from=known[0], **facts)
+        else:
+            to_run.append(name)
+    say("compare: checking %s: %d programs (%d of identical code already checked)" % (
+        side, len(to_run), len(programs)))
+    started = time.time()
+    programs.update(run_programs(bindir, to_run, entries, jobs, keep_runs=True, times=times))
+    return {"bin": bindir, "programs": programs, "start_time": started, "end_time": time.time(),
+            "checked": len(to_run), "reused": len(programs) - len(to_run)}
+
+
+def print_behaviour(sides, reports):
+    """What compare prints of behaviour, for each side after the first against
+    it; gives back (side index, program, why) of every difference."""
+    found = []
+    for i in range(1, len(reports)):
+        a, b = reports[0], reports[i]
+        same = identical_code(a, b)
+        differ = compare(a, b, same)
+        for name, why in differ:
+            print("DIFFERS %s%s: %s" % (name, " in " + sides[i] if len(sides) > 2 else "", why))
+        n = len(set(a["programs"]) | set(b["programs"]))
+        if same:
+            print("%d of %d programs have identical code on both sides (checked once)" % (len(same), n))
+        print("%d of %d programs differ between %s and %s" % (len(differ), n, sides[0], sides[i]))
+        found += [(i, name, why) for name, why in differ]
+    return found
+
+
+def with_page(args):
+    """compare --html: every side checked, the table or differences compare
+    prints, and the page."""
+    from . import page
+    sides = sides_of(args)
+    reports = checked_sides(sides, args.tests, args.jobs, args.only)
+    behaviour = [] if args.metric else print_behaviour(sides, reports)
+    status = (1 if behaviour else 0) if not args.metric else metric(args)
+    page.write(page.compare_page(sides, reports, page.command_line(), behaviour), args.html)
+    return status
+
+
+def metric(args):
     if args.metric in ("size", "compile_time", "link_time"):
         return recorded_metric(args)
     if args.metric == "instructions":
         return compare_instructions(args, sides_of(args))
-    if args.metric == "time":
-        return run_times(args)
+    return run_times(args)
+
+
+def run(args):
+    if len(sides_of(args)) > 2 and args.metric not in MANY_SIDED and not (args.html and not args.metric):
+        fail("a compare of %s has two sides; more take only --metric %s" % (
+            "--metric " + args.metric if args.metric else "behaviour", "|".join(MANY_SIDED)))
+    if args.html:
+        return with_page(args)
+    if args.metric:
+        return metric(args)
     a, b, same = behaviour(args.a, args.b, args.tests, args.jobs, args.only)
     differ = compare(a, b, same)
     for name, why in differ:

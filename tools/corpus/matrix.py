@@ -381,6 +381,8 @@ class Matrix:
         failing = self.print_failures()
         differing = self.print_differences()
         self.write_summary()
+        from .page import write_matrix_page
+        write_matrix_page(self.out)
         return 1 if failing or differing else 0
 
     def print_rows(self):

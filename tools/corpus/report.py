@@ -19,6 +19,8 @@ def add_parser(sub, shared):
                    help="also count each program's instructions from main on (valgrind), on its representative "
                         "case: in its own executable (instructions) and with the C library's (instructions_total)")
     lnt_options(p)
+    p.add_argument("--html", metavar="FILE", help="also write a page of the report: the grid of families, the "
+                                                  "failures and the charts, in one HTML file")
     p.set_defaults(handler=run)
 
 
@@ -67,4 +69,7 @@ def run(args):
     formats.write(rep, args.output, args.format, args.machine, args.run_order)
     summary(rep)
     print("report written to " + args.output)
+    if args.html:
+        from . import page
+        page.write(page.report_page(rep, args.build, page.command_line()), args.html)
     return 1 if any(r["failed"] for r in rep["programs"].values()) else 0
