@@ -227,6 +227,7 @@ const std::vector<Case> members = {
     {.program = "doubling_series_print", .args = {"3"}, .out = "3 6 12 ", .note = "no newline"},
     {.program = "doubling_series_print", .args = {"3.75"}, .out = "3 7 15 "},
     {.program = "doubling_series_print", .args = {"-2.5"}},
+    {.program = "doubling_series_print", .args = {"0.1"}, .note = "not 0, but n is 0: no term"},
     {.program = "doubling_series_print", .args = {"1e300"}, .out = "-2147483648 "},
     {.program = "doubling_series_print", .args = {"33"},
      .out = "33 66 132 264 528 1056 2112 4224 8448 16896 33792 67584 135168 270336 540672 1081344 2162688 4325376 "
@@ -294,6 +295,9 @@ const std::vector<Case> members = {
     {.program = "log2_folded_demo", .args = {"1.0000000000287286e-06"},
      .out = "Input: 0.000001\nLogarithm base 2 of x (using constant folding): 0.500000\n",
      .note = "x + 1 rounds once, down to the double just below 1.000001"},
+    {.program = "log2_folded_demo", .args = {"nan"},
+     .out = "Input: nan\nLogarithm base 2 of x (using constant folding): nan\n",
+     .note = "a NaN operand comes back with its sign"},
 
     {.program = "hour_minute_report", .args = {"24"},
      .out = "Invalid input. Please enter a valid time in the format HHMM.", .note = "no newline"},
@@ -308,6 +312,8 @@ const std::vector<Case> members = {
 
     {.program = "midpoint_of_two", .args = {"1", "2"}, .out = "Result: 1.500000\n"},
     {.program = "midpoint_of_two", .args = {"1e308", "1e308"}, .out = "Result: inf\n", .note = "sum overflows"},
+    {.program = "midpoint_of_two", .args = {"nan", "2"}, .out = "Result: nan\n",
+     .note = "a NaN operand comes back with its sign"},
 
     {.program = "float_pair_sum", .args = {"0.1", "0.2", "9"}, .out = "The sum is 0.300000\n"},
     {.program = "float_pair_sum", .args = {"inf", "-inf"}, .out = "The sum is -nan\n"},
@@ -336,6 +342,8 @@ const std::vector<Case> members = {
     {.program = "e_scaled_third", .args = {"16777217"}, .out = "The result is 15201723.569493\n",
      .note = "read as float"},
     {.program = "e_scaled_third", .args = {"0.1"}, .out = "The result is 0.090609\n"},
+    {.program = "e_scaled_third", .args = {"nan"}, .out = "The result is nan\n",
+     .note = "a NaN operand comes back with its sign"},
     {.program = "e_scaled_third", .args = {"72999862272"}, .out = "The result is 66144688538.910713\n",
      .note = "the product rounded to a double before the division"},
 
@@ -357,6 +365,8 @@ const std::vector<Case> members = {
 
     {.program = "float_square", .args = {"-1.5"}, .out = "The square of -1.500000 is: 2.250000\n"},
     {.program = "float_square", .args = {"-inf"}, .out = "The square of -inf is: inf\n"},
+    {.program = "float_square", .args = {"nan"}, .out = "The square of nan is: nan\n",
+     .note = "a NaN operand comes back with its sign"},
     {.program = "float_square", .args = {"761754.758"}, .out = "The square of 761754.758000 is: 580270311335.638550\n",
      .note = "the square rounded once to a double"},
     {.program = "float_square", .out = "The square of 0.000000 is: 0.000000\n"},
@@ -411,4 +421,14 @@ HARNESS_EACH(FloatCountingExtremes, EndNormally, counting) {
         EXPECT_EQ(o.signal, 0) << program << " " << arg.substr(0, 20);
         EXPECT_EQ(o.err, "") << program << " " << arg.substr(0, 20);
     }
+}
+
+// inf + -inf has no value: the sum is the default NaN, which is neither above
+// the largest float nor below 0, and the inputs differ. What the second
+// equation line shows is the program's own affair.
+PROGRAM_TEST(FloatPairCseVerdict, SumWithoutValue, "float_pair_cse_verdict") {
+    harness::Outcome o = harness::run({.program = "float_pair_cse_verdict", .args = {"inf", "-inf"}});
+    EXPECT_EQ(o.status, 0) << o.describe();
+    EXPECT_TRUE(o.out.starts_with("The results of input1 and input2 are different.\ninf + -inf = -nan\n"))
+        << harness::escape(o.out);
 }

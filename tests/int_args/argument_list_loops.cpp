@@ -17,6 +17,7 @@ const std::string big = "99999999999999999999";  // strtol saturates; low 32 bit
 const std::vector<Case> sum_table = {
     {.program = "digit_led_total", .args = {"1", "22", "3x"}, .out = "The total is: 26\n"},
     {.program = "digit_led_total", .out = "The total is: 0\n", .note = "no argument"},
+    {.program = "digit_led_total", .args = {"9", "10"}, .out = "The total is: 19\n"},
     {.program = "digit_led_total", .args = {"1", "-2", "3"}, .out = "Invalid input: -2\n", .status = 1,
      .note = "a sign is not a digit"},
     {.program = "digit_led_total", .args = {"1", "", "3"}, .out = "Invalid input: \n", .status = 1},
@@ -63,10 +64,12 @@ const std::vector<Case> sum_table = {
     {.program = "single_or_tail_sum", .args = {"2147483647"}, .out = "2147483647\n"},
     {.program = "single_or_tail_sum", .args = {"1", "7"}, .out = "7\n"},
     {.program = "single_or_tail_sum", .args = {"7", "2", "3"}, .out = "5\n"},
+    {.program = "single_or_tail_sum", .args = {"0", "2147483647", "1"}, .out = "-2147483648\n", .note = "sum wraps"},
     {.program = "single_or_tail_sum", .out = "0\n"},
 
     {.program = "even_argument_sum", .args = {"1", "2", "-4", "7", "x"}, .out = "Sum of even numbers: -2\n"},
     {.program = "even_argument_sum", .args = {"-3"}, .out = "Sum of even numbers: 0\n"},
+    {.program = "even_argument_sum", .out = "Sum of even numbers: 0\n", .note = "no argument"},
     {.program = "even_argument_sum", .args = {"-2147483648", "2"}, .out = "Sum of even numbers: -2147483646\n"},
 
     {.program = "strtol_total", .args = {"10", " -3", "+5z"}, .out = "The sum of the input values is: 12\n"},

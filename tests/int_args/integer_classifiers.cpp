@@ -66,6 +66,7 @@ const std::vector<Converted> conversions = {
     {"abc", 0},                         // no digits
     {"2147483647", INT_MAX},
     {"-2147483648", INT_MIN},
+    {"-1000000000", -1000000000},       // large negative, ten digits
     {"4294967297", 1},                  // low 32 bits
     {"99999999999999999999", -1},       // strtol saturates, low 32 bits all ones
 };

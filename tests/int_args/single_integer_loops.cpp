@@ -125,7 +125,7 @@ const Factorial factorials[] = {
 };
 
 const std::vector<std::pair<std::string, std::string>> int_factorials = {
-    {"1", "1"}, {"5", "120"}, {"12", "479001600"}, {"13", "1932053504"}, {"33", "-2147483648"},
+    {"1", "1"}, {"2", "2"}, {"5", "120"}, {"12", "479001600"}, {"13", "1932053504"}, {"33", "-2147483648"},
     {"34", "0"}, {"2147483647", "0"},
 };
 
@@ -204,9 +204,11 @@ std::vector<Case> member_cases() {
 
         {.program = "hello_repeat_usage", .args = {"3"}, .out = harness::repeat("Hello, world!\n", 3)},
         {.program = "hello_repeat_usage", .args = {"-2147483648"}},
+        {.program = "hello_repeat_usage", .args = {"1"}, .out = "Hello, world!\n"},
         {.program = "loop_value_repeat", .args = {"3"}, .out = "Loop 3\nLoop 3\nLoop 3\n"},
         {.program = "loop_value_repeat", .args = {"10"}, .out = harness::repeat("Loop 10\n", 10)},
         {.program = "loop_value_repeat", .args = {"-1"}},
+        {.program = "loop_value_repeat", .args = {"1"}, .out = "Loop 1\n"},
 
         {.program = "digit_sum_usage", .args = {"12345"}, .out = "The sum of the digits in 12345 is 15.\n"},
         {.program = "digit_sum_usage", .args = {"2147483647"}, .out = "The sum of the digits in 2147483647 is 46.\n"},
@@ -231,6 +233,9 @@ std::vector<Case> member_cases() {
         {.program = "square_table_usage", .args = {"3"}, .out = "1 * 1 = 1\n2 * 2 = 4\n3 * 3 = 9\n"},
         {.program = "square_table_usage", .args = {"1"}, .out = "1 * 1 = 1\n"},
         {.program = "square_table_usage", .args = {"0"}},
+        {.program = "square_table_usage", .args = {"10"},
+         .out = "1 * 1 = 1\n2 * 2 = 4\n3 * 3 = 9\n4 * 4 = 16\n5 * 5 = 25\n6 * 6 = 36\n7 * 7 = 49\n8 * 8 = 64\n"
+                "9 * 9 = 81\n10 * 10 = 100\n"},
 
         {.program = "licm_fixed_count", .args = {"7"}, .out = "0\n1\n2\n3\n4\nLoop-Invariant Code Motion: 5\n"},
         {.program = "licm_fixed_count", .args = {long_text}, .out = "0\n1\n2\n3\n4\nLoop-Invariant Code Motion: 5\n"},

@@ -115,6 +115,7 @@ std::vector<Case> value_cases() {
         {.program = "sum_and_factorial_triple", .args = {"1", "", ""}, .out = "Sum: 1.000000\nFactorial: 1\n",
          .note = "the least accepted n"},
         {.program = "sum_and_factorial_triple", .args = {"6", "", ""}, .out = "Sum: 21.000000\nFactorial: 720\n"},
+        {.program = "sum_and_factorial_triple", .args = {"8", "", ""}, .out = "Sum: 36.000000\nFactorial: 40320\n"},
         {.program = "sum_and_factorial_triple", .args = {"0", "1", "2"},
          .out = "Error: input must be a positive integer\n", .status = 1},
         {.program = "sum_and_factorial_triple", .args = {"2147483648", "1", "2"},
@@ -126,6 +127,9 @@ std::vector<Case> value_cases() {
         {.program = "consecutive_products", .args = {"13"},
          .out = "Product of 0: 0\nProduct of 1: 1932053504\nProduct of 2: 1278945280\nProduct of 3: 1002155008\n"
                 "Product of 4: -381796352\n"},
+        {.program = "consecutive_products", .args = {"7"},
+         .out = "Product of 0: 0\nProduct of 1: 5040\nProduct of 2: 40320\nProduct of 3: 181440\n"
+                "Product of 4: 604800\n"},
         {.program = "consecutive_products", .args = {"4294967297"},
          .out = "Product of 0: 0\nProduct of 1: 1\nProduct of 2: 2\nProduct of 3: 3\nProduct of 4: 4\n"},
         {.program = "consecutive_products", .args = {"0"}, .out = "Invalid input. Please enter a positive integer\n",
@@ -209,6 +213,7 @@ std::vector<Case> value_cases() {
 
         {.program = "even_sum_from_one", .args = {"10"}, .out = "Sum of all even numbers from 1 to 10: 30\n"},
         {.program = "even_sum_from_one", .args = {"1"}, .out = "Sum of all even numbers from 1 to 1: 0\n"},
+        {.program = "even_sum_from_one", .args = {"11"}, .out = "Sum of all even numbers from 1 to 11: 30\n"},
         {.program = "even_sum_from_one", .args = {"92682"}, .out = "Sum of all even numbers from 1 to 92682: -2147432674\n"},
         {.program = "even_sum_from_one", .args = {"0"}, .out = "Invalid input! Please enter a positive integer.\n",
          .status = 1},
@@ -300,15 +305,18 @@ std::vector<Case> value_cases() {
         {.program = "positive_factorial", .args = {"-3"}, .out = "Invalid input. Please enter a positive integer.\n",
          .status = 2},
         {.program = "factorial_equation", .args = {"-2"}, .out = "-2! = 1\n"},
+        {.program = "factorial_equation", .args = {"8"}, .out = "8! = 40320\n"},
         {.program = "factorial_equation", .args = {"33"}, .out = "33! = -2147483648\n"},
         {.program = "factorial_equation", .args = {"34"}, .out = "34! = 0\n"},
         {.program = "factorial_nonnegative_check", .args = {"0"}, .out = "Factorial of 0 is 1\n"},
         {.program = "factorial_nonnegative_check", .args = {"1"}, .out = "Factorial of 1 is 1\n"},
+        {.program = "factorial_nonnegative_check", .args = {"9"}, .out = "Factorial of 9 is 362880\n"},
         {.program = "factorial_nonnegative_check", .args = {"-1"}, .out = "Error: Number must be non-negative\n",
          .status = 1},
         {.program = "factorial_exit_usage", .args = {"2147483648"}, .out = "The factorial of -2147483648 is 1\n"},
         {.program = "factorial_exit_usage", .args = {"14"}, .out = "The factorial of 14 is 1278945280\n"},
         {.program = "factorial_nonnegative_bang", .args = {"0"}, .out = "0! = 1\n"},
+        {.program = "factorial_nonnegative_bang", .args = {"10"}, .out = "10! = 3628800\n"},
         {.program = "factorial_nonnegative_bang", .args = {"-5"}, .out = "Invalid input: -5\n", .status = 1},
         {.program = "factorial_nonnegative_bang", .args = {"-12"}, .out = "Invalid input: -12\n", .status = 1},
         {.program = "factorial_nonnegative_bang", .args = {huge}, .out = "Invalid input: -1\n", .status = 1},
@@ -381,6 +389,7 @@ std::vector<Case> value_cases() {
 
         {.program = "digit_sum_report", .args = {"2147483647"}, .out = "Sum of digits: 46\n"},
         {.program = "digit_sum_report", .args = {"-1234"}, .out = "Sum of digits: 0\n"},
+        {.program = "digit_sum_report", .args = {"1000"}, .out = "Sum of digits: 1\n"},
         {.program = "digit_sum_report", .args = {long_five}, .out = "Sum of digits: 5\n"},
 
         {.program = "factor_sum", .args = {"12"}, .out = "The sum of all factors of 12 is 27\n"},

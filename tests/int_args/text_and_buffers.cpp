@@ -69,6 +69,7 @@ const std::vector<Case> buffer_table = {
 
     {.program = "raw_buffer_bytes", .args = {"3"}, .out = "0 0 0 "},
     {.program = "raw_buffer_bytes", .args = {"abc"}, .out = "", .note = "no number: n = 0"},
+    {.program = "raw_buffer_bytes", .args = {""}, .out = "", .note = "empty: no number either"},
     {.program = "raw_buffer_bytes", .args = {"-2"}, .out = "", .note = "a count below 1 prints nothing, as 0 does"},
     {.program = "raw_buffer_bytes", .args = {"1048577"}, .out = repeat("0 ", 1048577),
      .note = "a size above 1 MiB still prints its n bytes"},
@@ -208,6 +209,10 @@ const std::vector<Case> walk_table = {
             "Number: 7297\nNumber: 297\nNumber: 97\nNumber: 7\n",
      .note = "value cut to 32 bits"},
     {.program = "expression_token_kinds", .args = {"0"}, .out = "Number: 0\n"},
+    {.program = "expression_token_kinds", .args = {"@AZ[`az{"},
+     .out = "Invalid character: @\nCharacter: A\nCharacter: Z\nInvalid character: [\nInvalid character: `\n"
+            "Character: a\nCharacter: z\nInvalid character: {\n",
+     .note = "the letters and their neighbours"},
     {.program = "expression_token_kinds", .args = {""}, .out = ""},
     {.program = "expression_token_kinds", .out = "Usage: ./expression_token_kinds <expression>\n", .status = 1},
 
@@ -324,6 +329,14 @@ PROGRAM_TEST(PairedIndexLines, Large, "paired_index_lines") {
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1000001);
     EXPECT_TRUE(o.out.ends_with("\n1000000 1000001\n"));
+}
+
+// 9 is a digit like the others: the text is accepted. What follows for a
+// value above 3 is a walk over a second argument that one argument does not
+// have, so only the missing refusal is checked.
+PROGRAM_TEST(DigitStringWalk, NineIsADigit, "digit_string_walk") {
+    harness::Outcome o = harness::run({.program = "digit_string_walk", .args = {"9"}});
+    EXPECT_EQ(o.out.find("Invalid input"), std::string::npos) << harness::escape(o.out);
 }
 
 // A zero among the first three characters is a digit too. What follows the

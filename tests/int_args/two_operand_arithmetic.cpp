@@ -104,6 +104,8 @@ const std::vector<Case> member_table = {
     {.program = "four_ops_nonzero", .args = {"abc", "3"}, .out = "Error: zero argument\n", .status = 255},
     {.program = "four_ops_nonzero", .args = {"-2147483648", "-1"},
      .out = "Sum: 2147483647\nDifference: -2147483647\nProduct: -2147483648\nQuotient: -2147483648\n"},
+    {.program = "four_ops_nonzero", .args = {"2147483647", "2147483647"},
+     .out = "Sum: -2\nDifference: 0\nProduct: 1\nQuotient: 1\n", .note = "sum and product wrap"},
 
     // argc_arithmetic: the count is of arguments.
     {.program = "argc_arithmetic", .args = {"10"},
@@ -114,6 +116,15 @@ const std::vector<Case> member_table = {
             "Division: 20 / 1 = 6\n", .note = "divides by argument 4"},
     {.program = "argc_arithmetic", .args = {"20", "x", "y", "0"},
      .out = "Addition: 20 + 4 = 24\nSubtraction: 20 - 3 = 17\nMultiplication: 20 * 2 = 40\n" + zero, .status = 1},
+    {.program = "argc_arithmetic", .args = {"20", "y", "0"},
+     .out = "Addition: 20 + 3 = 23\nSubtraction: 20 - 2 = 18\nMultiplication: 20 * 1 = 20\n"
+            "Error: invalid input for division.\n", .note = "three arguments: no argument 4"},
+    {.program = "argc_arithmetic", .args = {"19", "x", "y", "9"},
+     .out = "Addition: 19 + 4 = 23\nSubtraction: 19 - 3 = 16\nMultiplication: 19 * 2 = 38\n"
+            "Division: 19 / 0 = 2\n"},
+    {.program = "argc_arithmetic", .args = {"20", "x", "y", "-1"},
+     .out = "Addition: 20 + 4 = 24\nSubtraction: 20 - 3 = 17\nMultiplication: 20 * 2 = 40\n"
+            "Division: 20 / 0 = -20\n"},
     {.program = "argc_arithmetic",
      .out = "Addition: 0 + 0 = 0\nSubtraction: 0 - -1 = 1\nMultiplication: 0 * -2 = 0\n"
             "Error: invalid input for division.\n", .note = "missing argument"},
@@ -124,6 +135,7 @@ const std::vector<Case> member_table = {
     {.program = "positive_pair_sum", .args = {"9", "9"}, .out = "9 + 9 = 18\n"},
     {.program = "positive_pair_sum", .args = {"2147483647", "2147483647"}, .out = "2147483647 + 2147483647 = -2\n"},
     {.program = "positive_pair_sum", .args = {"3", "0"}, .out = "Invalid input\n", .status = 1},
+    {.program = "positive_pair_sum", .args = {"3", "a"}, .out = "Invalid input\n", .status = 1, .note = "no digits"},
     {.program = "positive_pair_sum", .args = {"4294967295", "2"}, .out = "Invalid input\n", .status = 1,
      .note = "-1 after the cut"},
 
@@ -145,6 +157,8 @@ const std::vector<Case> member_table = {
      .note = "overflows, sign of the rest"},
     {.program = "integer_power_double", .args = {"-1", "2147483647"}, .out = "-1.000000^2147483647 = -1.000000\n"},
     {.program = "integer_power_double", .args = {"0", "5"}, .out = "0.000000^5 = 0.000000\n"},
+    {.program = "integer_power_double", .args = {"0", "2"}, .out = "0.000000^2 = 0.000000\n",
+     .note = "a product of zeros is +0"},
     {.program = "integer_power_double", .args = {"7", "30"}, .out = "7.000000^30 = 22539340290692260504272896.000000\n",
      .note = "past 2^53 each product is rounded to a double"},
     {.program = "integer_power_double", .args = {"2", "-1"},
@@ -153,6 +167,7 @@ const std::vector<Case> member_table = {
     // positive_sum_text
     {.program = "positive_sum_text", .args = {"2147483647", "2147483647"}, .out = "-2\n"},
     {.program = "positive_sum_text", .args = {"1", "2147483647"}, .out = "-2147483648\n", .note = "1 is positive"},
+    {.program = "positive_sum_text", .args = {"4", "1"}, .out = "5\n"},
     {.program = "positive_sum_text", .args = {"5"}, .out = "Invalid input. Please enter two positive integers.\n",
      .note = "missing reads as 0, status 0"},
 
@@ -193,6 +208,8 @@ const std::vector<Case> member_table = {
     {.program = "four_ops_plain", .args = {"7", "2"}, .out = "Sum: 9\nDifference: 5\nProduct: 14\nQuotient: 3\n"},
     {.program = "four_ops_plain", .args = {"7", "0"}, .out = "Sum: 7\nDifference: 7\nProduct: 0\n" + zero, .status = 1},
     {.program = "four_ops_plain", .args = {"7", "-1"}, .out = "Sum: 6\nDifference: 8\nProduct: -7\nQuotient: -7\n"},
+    {.program = "four_ops_plain", .args = {"2147483647", "2147483647"},
+     .out = "Sum: -2\nDifference: 0\nProduct: 1\nQuotient: 1\n", .note = "sum and product wrap"},
 
     // double_scan_first_word
     {.program = "double_scan_first_word", .args = {"3 4", "100"}, .out = "The sum of 3 and 4 is 7\n"},
@@ -240,6 +257,8 @@ const std::vector<Case> member_table = {
     {.program = "nonnegative_sum_check", .args = {"0", "2147483647"}, .out = "The sum of 0 and 2147483647 is 2147483647\n"},
     {.program = "nonnegative_sum_check", .args = {"1", "-1"}, .out = "Error: Inputs must be non-negative\n",
      .status = 1},
+    {.program = "nonnegative_sum_check", .args = {"2147483647", "2147483647"},
+     .out = "The sum of 2147483647 and 2147483647 is -2\n", .note = "wraps"},
 
     // folded_arithmetic_demo
     {.program = "folded_arithmetic_demo", .args = {"-9", "x"},
@@ -247,6 +266,7 @@ const std::vector<Case> member_table = {
 
     // converge_pair: meets at b, or at a once b has wrapped.
     {.program = "converge_pair", .args = {"3", "8"}, .out = "Result: 8\n"},
+    {.program = "converge_pair", .args = {"10", "10"}, .out = "Result: 10\n", .note = "already met"},
     {.program = "converge_pair", .args = {"-2147483648", "2147483647", "x", "y"}, .out = "Result: 2147483647\n"},
     {.program = "converge_pair", .args = {"8", "3"}, .out = "Result: 8\n", .note = "b wraps round"},
     {.program = "converge_pair", .args = {"-4"}, .out = "Result: 0\n", .note = "missing reads as 0"},

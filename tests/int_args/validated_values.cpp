@@ -31,6 +31,7 @@ const std::vector<Case> list_table = {
     {.program = "array_elements_echo", .args = {"3", "7"}, .out = "Array elements: 7 \n",
      .note = "only the values present"},
     {.program = "array_elements_echo", .args = {"0", "7"}, .out = "Array elements: \n"},
+    {.program = "array_elements_echo", .args = {"1", "2147483647"}, .out = "Array elements: 2147483647 \n"},
     {.program = "array_elements_echo", .args = {"2147483648", "7"}, .out = "Array elements: \n",
      .note = "low 32 bits: -2147483648"},
     {.program = "array_elements_echo", .args = {"1"}, .out = "Error: incorrect input\n", .status = 1},
@@ -103,6 +104,7 @@ const std::vector<Case> list_table = {
 
     {.program = "indexed_values_echo", .args = {"4", "x", big}, .out = "Value 0: 4\nValue 1: 0\nValue 2: -1\n"},
     {.program = "indexed_values_echo", .out = ""},
+    {.program = "indexed_values_echo", .args = {"2147483647", "-10"}, .out = "Value 0: 2147483647\nValue 1: -10\n"},
 
     {.program = "digit_led_arguments_sum", .args = {"1", "-5", "x", "7y", " 3", "+2"}, .out = "The sum is 8\n"},
     {.program = "digit_led_arguments_sum", .args = {"9", "19"}, .out = "The sum is 28\n"},
@@ -181,6 +183,8 @@ const std::vector<Case> value_table = {
     {.program = "copied_int_and_double", .out = "Usage: ./copied_int_and_double <input>\n", .status = 1},
 
     {.program = "int_and_double_scan", .args = {"3", "2.5e1"}, .out = "Input integer: 3\nInput floating-point: 25.000000\n"},
+    {.program = "int_and_double_scan", .args = {"2147483647", "-0.5"},
+     .out = "Input integer: 2147483647\nInput floating-point: -0.500000\n"},
     {.program = "int_and_double_scan", .args = {"3"},
      .out = "Error: invalid input. Please enter a valid floating-point number.\n", .status = 1},
     {.program = "int_and_double_scan", .args = {"x", "1"},
@@ -194,6 +198,7 @@ const std::vector<Case> value_table = {
 
     {.program = "number_word_check", .args = {"  42abc more"}, .out = "42abc is a number.\n"},
     {.program = "number_word_check", .args = {"x1", "2"}, .out = "x1 is not a number.\n"},
+    {.program = "number_word_check", .args = {"abc"}, .out = "abc is not a number.\n", .note = "letters are not digits"},
     {.program = "number_word_check", .args = {"9"}, .out = "9 is a number.\n"},
     {.program = "number_word_check", .args = {"  "}, .out = " is not a number.\n", .note = "no word: empty"},
     {.program = "number_word_check", .args = {std::string(150, '7')}, .out = std::string(100, '7') + " is a number.\n",
@@ -243,6 +248,8 @@ const std::vector<Case> value_table = {
      .files = {{"input.txt", "  -17 4\n"}}},
     {.program = "input_txt_keyword", .args = {"input.txt"}, .out = "The input is: 0\n",
      .files = {{"input.txt", "none\n"}}, .note = "no number in the file"},
+    {.program = "input_txt_keyword", .args = {"input.txt"}, .out = "The input is: -1\n",
+     .files = {{"input.txt", "99999999999999999999\n"}}, .note = "held at the 64-bit limit, low 32 bits"},
     {.program = "input_txt_keyword", .args = {"input.txt"}, .out = "The input is: 0\n",
      .note = "no input.txt: still the value line and status 0"},
     {.program = "input_txt_keyword", .args = {"data.txt"},
