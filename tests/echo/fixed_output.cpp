@@ -128,3 +128,17 @@ const std::vector<Run> probe_table = probe_runs();
 HARNESS_TABLE(FixedOutputConstants, constant_table);
 HARNESS_TABLE(FixedOutputArguments, argument_table);
 HARNESS_PROBES(FixedOutputProbes, probe_table);
+
+// With one argument there is one line, "%s: %d\n" with the argument and its
+// count; which count is the program's own.
+PROGRAM_TEST(WideScanArgumentCounts, OneArgumentOneLine, "wide_scan_argument_counts") {
+    harness::Outcome o = harness::run({.program = "wide_scan_argument_counts", .args = {"2147483647"}});
+    EXPECT_EQ(o.status, 0) << o.describe();
+    EXPECT_EQ(o.err, "");
+    const std::string head = "2147483647: ";
+    ASSERT_EQ(o.out.compare(0, head.size(), head), 0) << o.out;
+    ASSERT_TRUE(o.out.ends_with("\n")) << o.out;
+    std::string count = o.out.substr(head.size(), o.out.size() - head.size() - 1);
+    if (count.starts_with("-")) count.erase(0, 1);
+    EXPECT_TRUE(!count.empty() && count.find_first_not_of("0123456789") == std::string::npos) << o.out;
+}

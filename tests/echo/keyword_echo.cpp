@@ -1,5 +1,6 @@
 // Programs that compare their arguments with fixed keywords (whole words, or
 // only a first letter) and answer each match, or a miss, with a fixed line.
+#include "harness/decimal_reads.hpp"
 #include "harness/harness.hpp"
 
 using harness::Case;
@@ -63,6 +64,7 @@ std::vector<Case> keyword_cases() {
         {.program = aoo, .args = {"-x"}, .out = "Invalid argument: -x\n", .status = 1},
         {.program = aoo, .args = {"-a", "-h", "-o"}, .out = "Analyzing program...\nUsage: ./analyze_optimize_options [-h]\n", .status = 1},
         {.program = aoo, .args = {"--help"}, .out = "Usage: p [-h]\n", .status = 1, .argv0 = "p"},
+        {.program = aoo, .args = {""}, .out = "Invalid argument: \n", .status = 1, .note = "an empty argument"},
 
         // loop_marker_undefined_check
         {.program = lmu},
@@ -112,6 +114,7 @@ std::vector<Case> keyword_cases() {
         {.program = "include_only_arguments", .out = "x = 42\ny = 84\nz = 126\n"},
         {.program = "include_only_arguments", .args = {"include", "include"}, .out = "x = 42\ny = 84\nz = 126\n"},
         {.program = "include_only_arguments", .args = {"include", "Include"}, .out = "Error: missing required header file.\n", .status = 1},
+        {.program = "include_only_arguments", .args = {"x"}, .out = "Error: missing required header file.\n", .status = 1, .note = "exactly one argument"},
 
         // short_flag_descriptions
         {.program = "short_flag_descriptions", .args = {"-p", "-f", "-l", "-x"}, .out = "Pruning\nFrontend implementation\nLabeled statement\nInvalid input: -x\n"},
@@ -142,6 +145,7 @@ std::vector<Case> keyword_cases() {
         // goodbye_keyword_echo
         {.program = "goodbye_keyword_echo", .args = {"goodbye", "x"}, .out = "goodbye\nx\nGoodbye! Let's wrap up!"},
         {.program = "goodbye_keyword_echo", .args = {"x", "goodbye"}, .out = "x\ngoodbye\n"},
+        {.program = "goodbye_keyword_echo", .args = {"goodbye"}, .out = "goodbye\nGoodbye! Let's wrap up!", .note = "exactly one argument"},
         {.program = "goodbye_keyword_echo"},
 
         // switch_value_reporter
@@ -202,6 +206,28 @@ std::vector<Case> keyword_cases() {
 }
 
 HARNESS_TABLE(KeywordEcho, keyword_cases());
+
+// stdin_counted_command_check on the main reads of decimal_reads.hpp and on
+// int's lowest value. Invoked as "-c" with the argument "x", it walks no word
+// for a count of 0 or less, answers the keyword "-c" for 1, and stops at "x"
+// for 2 or more.
+std::vector<Case> decimal_read_cases() {
+    std::vector<Case> cases;
+    for (const harness::DecimalRead& r : harness::main_decimal_reads({"-2147483648"})) {
+        if (!r.converts) continue;  // the count a failed read leaves is checked above
+        Case c{.program = "stdin_counted_command_check", .args = {"x"}, .out = "Enter a number: ", .input = r.text,
+               .argv0 = "-c", .note = r.note};
+        if (r.as_int >= 1) c.out += "Command: x\n";
+        if (r.as_int >= 2) {
+            c.out += "Invalid command.\n";
+            c.status = 1;
+        }
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+HARNESS_TABLE(KeywordEchoDecimalReads, decimal_read_cases());
 
 // Runs until it is stopped: how much it writes by then depends on the machine.
 HARNESS_LABELS(exit_keyword_loop, timing nondeterministic)

@@ -145,6 +145,7 @@ const std::vector<Case> member_table = {
 
     {.program = "listing_from_second_argument", .args = {"a"}, .note = "one argument: nothing"},
     {.program = "listing_from_second_argument", .args = {"a", "b", "c"}, .out = "arg2: b\narg3: c\n"},
+    {.program = "listing_from_second_argument", .args = {"a", "b"}, .out = "arg2: b\n", .note = "exactly two arguments"},
 
     {.program = "all_but_last_inline_echo", .args = {"a"}, .note = "one argument: nothing"},
     {.program = "all_but_last_inline_echo", .args = {"a", "b", "c"}, .out = "a b "},
@@ -177,6 +178,8 @@ const std::vector<Case> member_table = {
     {.program = "help_version_puts_loop", .out = "Input: ", .note = "no argument"},
     {.program = "help_version_puts_loop", .args = {"a"}, .out = "Input: a\nLoop 1: a\n"},
     {.program = "help_version_puts_loop", .args = {"a", "b"}, .out = "Input: a\nb\nLoop 1: a\nLoop 2: b\n"},
+    {.program = "help_version_puts_loop", .args = {"./file"}, .out = "Input: ./file\nLoop 1: ./file\n",
+     .note = "a word that sorts just after every keyword"},
     {.program = "help_version_puts_loop", .args = {"a", "-v", "b"},
      .out = "Input: a\nVersion: ./help_version_puts_loop\n", .status = 1, .note = "-v after a word"},
     {.program = "help_version_puts_loop", .args = {"-h", "a"}, .out = "Input: Usage: ./help_version_puts_loop [option]\n",
@@ -194,6 +197,8 @@ const std::vector<Case> member_table = {
      .note = "no argument"},
     {.program = "concatenated_argument_list_order", .args = {"ab", "c d", "e"},
      .out = "Input argument list:\nabc deModification order: 15\n"},
+    {.program = "concatenated_argument_list_order", .args = {"ab"},
+     .out = "Input argument list:\nabModification order: 15\n", .note = "exactly one argument"},
 
     {.program = "five_argument_minimum_puts", .args = {"1", "2", "3", "4"},
      .out = "Invalid input. Program requires at least 5 arguments.\n", .status = 1},

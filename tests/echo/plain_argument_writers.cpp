@@ -1,5 +1,6 @@
 // Programs that write their arguments back without labels: one per line, run
 // together, or character by character, over a range of words and a filter.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,7 @@ const std::vector<Case> table = {
 
     {.program = "all_words_puts", .args = {"a", ""}, .out = "/x/name\na\n\n", .argv0 = "/x/name",
      .note = "invocation name and every argument"},
+    {.program = "all_words_puts", .out = "./all_words_puts\n", .note = "no argument: the invocation name"},
 
     {.program = "argument_byte_writer", .args = {"abc", "Xy", "9"}, .out = "aX9",
      .note = "first byte of each argument"},
@@ -141,6 +143,10 @@ const std::vector<Case> table = {
      .out = "This is a program in C with all includes. Input is taken via argv only.\nLoop Vectorization:\n"
             "./vectorization_heading_puts\na\n",
      .note = "invocation name and all but the last"},
+    {.program = "vectorization_heading_puts", .args = {"a"},
+     .out = "This is a program in C with all includes. Input is taken via argv only.\nLoop Vectorization:\n"
+            "./vectorization_heading_puts\n",
+     .note = "one argument: the invocation name only"},
 
     {.program = "single_argument_header_trailer", .args = {"only"},
      .out = "Including headers...\nonly\nMiddle end completed.\n", .note = "exactly one argument"},
@@ -158,6 +164,19 @@ const std::vector<Case> table = {
 };
 
 HARNESS_TABLE(PlainArgumentWriters, table);
+
+// ten_char_prefix_writer on a first argument of each length from 0 to 11: its
+// characters up to the tenth, then a newline.
+std::vector<Case> prefix_cases() {
+    const std::string letters = "abcdefghijkl";
+    std::vector<Case> cases;
+    for (size_t length = 0; length <= letters.size(); ++length)
+        cases.push_back({.program = "ten_char_prefix_writer", .args = {letters.substr(0, length), "z"},
+                         .out = letters.substr(0, std::min<size_t>(length, 10)) + "\n"});
+    return cases;
+}
+
+HARNESS_TABLE(TenCharPrefix, prefix_cases());
 
 const char* const programs[] = {
     "command_line_input_puts", "puts_from_second_argument", "non_option_puts", "required_arguments_puts",

@@ -213,6 +213,7 @@ const std::vector<Case> report_table = {
     on("name_per_block", repeat("n", 250), "t\nt\nt\n"),
     on("name_per_block", repeat("n", 100), "t\n"),
     on("name_per_block", repeat("n", 200), "t\nt\n", "two full blocks"),
+    on("name_per_block", repeat("n", 201), "t\nt\nt\n", "a third block of one byte"),
     on("name_per_block", "", ""),
     named("name_with_each_byte", {"name"}, "xy", "xame\nyame\nyame\n", "last byte twice"),
     named("name_with_each_byte", {"name"}, "", "name\n"),
@@ -274,6 +275,26 @@ HARNESS_EACH(BlockReaderMemory, AllocationFailure, megabyte_readers) {
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, std::string(GetParam() == "megabyte_input"s ? "Failed to allocate memory" : "Error allocating memory") +
                          ": Cannot allocate memory\n");
+}
+
+// A whole file too large for the memory the program may use is refused, not read.
+PROGRAM_TEST(BlockReaderMemory, WholeFileTooLarge, "whole_file_contents") {
+    if (const char* why = harness::data_limit_unusable()) GTEST_SKIP() << why;
+    harness::Outcome o = harness::run({.program = "whole_file_contents", .args = {"t"}, .files = {{"t", repeat("w", 2 << 20)}},
+                                       .data_limit = 1UL << 20});
+    EXPECT_EQ(o.status, 1) << o.describe();
+    EXPECT_EQ(o.out, "Memory allocation failed\n");
+    EXPECT_EQ(o.err, "");
+}
+
+// One 4-byte item a read: 8 bytes give two reads of 1. Whether the read of 0
+// at the end is printed is the program's own.
+PROGRAM_TEST(BlockReaderItems, OneItemARead, "four_byte_read_report") {
+    harness::Outcome o = harness::run({.program = "four_byte_read_report", .args = {"t"}, .files = {{"t", "12345678"}}});
+    EXPECT_EQ(o.status, 0) << o.describe();
+    EXPECT_EQ(o.err, "");
+    const std::string ones = "Read 1 bytes of data\nRead 1 bytes of data\n";
+    EXPECT_TRUE(o.out == ones || o.out == ones + "Read 0 bytes of data\n") << harness::escape(o.out);
 }
 
 // The address of the heap block changes from run to run; the rest does not.

@@ -108,6 +108,7 @@ const std::vector<Case> report_table = {
     on("echo_chars_status2", "", "\n"),
     on("echo_chars_perror", "a\0b\n"s, "a\0b\n"s),
     on("echo_chars_perror", "p\xffq", "p", "0xFF ends the loop"),
+    on("echo_chars_perror", "", "", "empty file"),
     on("echo_chars_with_count", "\0\x80z"s, "\0\x80z\nNumber of characters: 3\n"s, "NUL and high bytes count"),
     on("echo_chars_with_count", "ab\xff" "cd", "ab\nNumber of characters: 2\n", "0xFF ends the count"),
     on("echo_chars_with_count", "", "\nNumber of characters: 0\n"),

@@ -74,6 +74,8 @@ std::vector<Case> copier_cases() {
         copies(echo, "ab\ncd", "ab\n\ncd\n", "ab\n\ncd\n"),
         copies(echo, std::string(300, 'e'), std::string(255, 'e') + "\n" + std::string(45, 'e') + "\n",
                std::string(255, 'e') + "\n" + std::string(45, 'e') + "\n", "255-byte pieces"),
+        copies(echo, std::string(600, 'e'), harness::repeat(std::string(255, 'e') + "\n", 2) + std::string(90, 'e') + "\n",
+               harness::repeat(std::string(255, 'e') + "\n", 2) + std::string(90, 'e') + "\n", "every piece 255 bytes"),
 
         refused(count, {"t", "o", "x"}, usage("Usage: %s input_file output_file\n", count)),
         no_input(count, "Error: ./copy_lines_count_empty: cannot open input file.\n", "", 1, false),
@@ -268,6 +270,19 @@ HARNESS_TABLE(FileReports, report_table);
 HARNESS_TABLE(FileRecords, record_table);
 HARNESS_TABLE(FileOpens, open_table);
 HARNESS_PROBES(FileWriterProbes, probe_table);
+
+// With the size alone (no name for the messages) the line is read and the
+// block written just the same; what follows the line in it is the program's own.
+PROGRAM_TEST(StdinLineToOutputTxt, SizeAlone, "stdin_line_to_output_txt") {
+    harness::Outcome o = harness::run({.program = "stdin_line_to_output_txt", .args = {"8"}, .input = "hello world\n"});
+    EXPECT_EQ(o.status, 0) << o.describe();
+    EXPECT_EQ(o.out, "Input: ");
+    EXPECT_EQ(o.err, "");
+    ASSERT_EQ(o.files.size(), 1u);
+    const std::string& written = o.files["output.txt"];
+    EXPECT_EQ(written.size(), 8u);
+    EXPECT_EQ(written.substr(0, 7), "hello w");
+}
 
 // A block larger than the memory the program may use: nothing is read or
 // written, output.txt is left empty and the status is 1.

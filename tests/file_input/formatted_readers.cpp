@@ -3,6 +3,10 @@
 // refusals and open failures come from one table; then each program's reads:
 // where its loops end, values beyond int's range, files without a final
 // newline, empty files and the files they write.
+#include <functional>
+#include <tuple>
+
+#include "harness/decimal_reads.hpp"
 #include "harness/harness.hpp"
 
 using harness::Case;
@@ -124,6 +128,7 @@ std::vector<Case> read_cases() {
         two("read_n_integers", "7 8", "0", ""),
         two("read_n_integers", "-5", "1", "-5 ", "a negative number"),
         two("read_n_integers", "7 8", "-5", "", "a negative count reads nothing"),
+        two("read_n_integers", "7 8", "4294967297", "7 ", "a count past int: its low 32 bits, 1"),
         on("ten_integers", "5", repeat("5\n", 10)),
         on("ten_integers", "1 2 x 3", "1\n" + repeat("2\n", 9), "the slot keeps its last value"),
         on("ten_integers", "", repeat("0\n", 10)),
@@ -237,6 +242,85 @@ std::vector<Case> wide_cases() {
     return cases;
 }
 
+// The low 32 bits of a number, as an int.
+int low32(long long v) { return static_cast<int>(static_cast<unsigned int>(static_cast<unsigned long long>(v))); }
+
+// Every program that shows the integers it read, on the reads of
+// decimal_reads.hpp: integers_one_per_line and long_integers_until_mismatch
+// on all of them, the others on the main ones. In the file each text is
+// followed at once by "-4x": the next read starts where the text's read
+// stopped, so it finds the -4 only when that read left nothing of the text
+// unread, and the x ends every loop with a mismatch.
+std::vector<Case> decimal_read_cases() {
+    using harness::DecimalRead;
+    using Line = std::function<std::string(int)>;
+    const std::string after = "-4x";
+    auto n = [](long long v) { return std::to_string(v); };
+    // What a slot holds after the text's read (a failed read leaves it 0), and after the next read.
+    auto first = [](const DecimalRead& r) { return r.converts ? r.as_int : 0; };
+    auto second = [](const DecimalRead& r) { return r.rest.empty() ? -4 : 0; };
+    // The lines of a loop that prints each value until a read fails.
+    auto lines = [&](const DecimalRead& r, const Line& line) {
+        std::string out;
+        if (r.converts) out += line(r.as_int);
+        if (r.converts && r.rest.empty()) out += line(-4);
+        return out;
+    };
+    auto on_file = [&](const char* program, const DecimalRead& r, std::string out,
+                       std::vector<std::string> args = {"t"}) {
+        return Case{.program = program, .args = args, .out = out, .files = {{"t", r.text + after}}, .note = r.note};
+    };
+    // A program that reads "t", here `text`, and writes "o".
+    auto writing = [&](const char* program, const DecimalRead& r, const std::string& text, std::string out,
+                       std::string written, int status = 0) {
+        return Case{.program = program, .args = {"t", "o"}, .out = out, .status = status, .files = {{"t", text}},
+                    .files_after = harness::Files{{"t", text}, {"o", written}}, .note = r.note};
+    };
+    const Line plain = [&](int v) { return n(v) + "\n"; };
+    const std::vector<std::tuple<const char*, Line, std::vector<std::string>>> loops = {
+        {"integers_input_prefix", [&](int v) { return "Input: " + n(v) + "\n"; }, {"t"}},
+        {"integers_read_prefix", [&](int v) { return "Read: " + n(v) + "\n"; }, {"t"}},
+        {"odd_report_per_integer", [&](int v) { return n(low32(2LL * v + 3)) + " is odd\n"; }, {"t"}},
+        {"integers_plain_no_close", plain, {"t"}},
+        {"integers_until_mismatch", plain, {"t"}},
+        {"integers_until_mismatch_perror", plain, {"t"}},
+        {"even_integers", [&](int v) { return v % 2 == 0 ? n(v) + "\n" : ""; }, {"t", "u"}},
+        {"integer_list_million", [&](int v) { return n(v) + " "; }, {"t"}},
+    };
+
+    std::vector<Case> cases;
+    for (const DecimalRead& r : harness::decimal_reads()) {
+        cases.push_back(on_file("integers_one_per_line", r, lines(r, plain)));
+        std::string long_longs;
+        if (r.converts) long_longs += n(r.as_long_long) + "\n";
+        if (r.converts && r.rest.empty()) long_longs += "-4\n";
+        cases.push_back(on_file("long_integers_until_mismatch", r, long_longs));
+    }
+    for (const DecimalRead& r : harness::main_decimal_reads()) {
+        for (const auto& [program, line, args] : loops) cases.push_back(on_file(program, r, lines(r, line), args));
+        cases.push_back(on_file("read_n_integers", r, n(first(r)) + " " + n(second(r)) + " ", {"t", "2"}));
+        cases.push_back(on_file("last_two_integers_of_slots", r, n(first(r)) + " " + n(second(r)) + " \n", {"x", "t", "y"}));
+        // The slot keeps its value through the failed reads after the x.
+        int kept = r.rest.empty() ? -4 : first(r);
+        cases.push_back(on_file("ten_integers", r, n(first(r)) + "\n" + repeat(n(kept) + "\n", 9)));
+        cases.push_back(on_file("expression_value_from_file", r, "The value of the expression is: " + n(r.converts ? r.as_int : 12) + "\n",
+                                {"t", "12"}));
+        if (r.converts)
+            cases.push_back(writing("first_integer_check", r, r.text + after, "", ""));
+        else
+            cases.push_back(writing("first_integer_check", r, r.text + after, "Error: invalid number of inputs\n", "", 1));
+        // The name is the rest of the line after the id.
+        cases.push_back(writing("student_records_to_file", r, r.text + after, "Data stored successfully.\n",
+                                r.converts ? "ID: " + n(r.as_int) + "\nName: " + r.rest + after + "\nGPA: 0.00\n" : ""));
+        // Triples of the text's number, -4 and 5.
+        cases.push_back(writing("nonzero_triples_to_file", r, r.text + "-4 5", "",
+                                r.converts && r.rest.empty() ? n(r.as_int) + " -4 5\n" : ""));
+        // A loop that never ends on a number is its own: only a file that starts with no number.
+        if (!r.converts) cases.push_back(on_file("rescan_integer_count", r, "0\n"));
+    }
+    return cases;
+}
+
 // Every program on a 10 000-byte word and on numbers at the extremes, with
 // its second argument where it needs one: it must end normally.
 std::vector<harness::Run> probe_runs() {
@@ -255,6 +339,7 @@ std::vector<harness::Run> probe_runs() {
 const std::vector<Case> frame_table = frame_cases();
 const std::vector<Case> read_table = read_cases();
 const std::vector<Case> wide_table = wide_cases();
+const std::vector<Case> decimal_read_table = decimal_read_cases();
 const std::vector<harness::Run> probe_table = probe_runs();
 
 }  // namespace
@@ -262,6 +347,7 @@ const std::vector<harness::Run> probe_table = probe_runs();
 HARNESS_TABLE(FormattedReaderFrames, frame_table);
 HARNESS_TABLE(FormattedReaderReads, read_table);
 HARNESS_TABLE(FormattedReaderWideValues, wide_table);
+HARNESS_TABLE(FormattedReaderDecimalReads, decimal_read_table);
 HARNESS_PROBES(FormattedReaderProbes, probe_table);
 
 // A table too large for the memory the program may use is refused, not used.

@@ -110,6 +110,7 @@ std::vector<Case> trait_cases() {
         on("first_field_of_lines", "\nx", "tx", "the field starts as the file name"),
         {.program = "first_field_of_lines", .args = {n200}, .out = n99, .files = {{n200, "\n"}},
          .note = "a long file name is cut to the field buffer"},
+        on("first_field_of_lines", n99 + n99 + "\n", n99 + n99 + n99, "99-byte pieces; the newline arrives alone and repeats the field"),
 
         on("keyword_line_reporter", "Input\nInput", "Invalid input.\nx is -1\n", "only a last line matches"),
         on("keyword_line_reporter", "Profile-Guided Instrumentation", "y is -1\n"),
@@ -187,6 +188,8 @@ std::vector<Case> trait_cases() {
         {.program = "args_then_input_txt", .out = "\nCannot open file!\n", .status = 1},
         {.program = "args_then_input_txt", .out = "\n" + std::string(99, 'q') + "\nq\n",
          .files = {{"input.txt", std::string(100, 'q')}}, .note = "99-byte pieces"},
+        {.program = "args_then_input_txt", .out = "\n" + harness::repeat(std::string(99, 'q') + "\n", 3) + "qqq\n",
+         .files = {{"input.txt", std::string(300, 'q')}}, .note = "every piece 99 bytes"},
 
         {.program = "name_per_worded_line", .args = {"t", "w"}, .out = "t\nt\n", .files = {{"t", "w\n \t \nx y\n"}}},
 
@@ -213,9 +216,12 @@ std::vector<Case> trait_cases() {
 
         on("skip_blank_start_lines", "a\n b\n\tc\n\nd", "a\n\nd\n"),
         {.program = "skip_blank_start_lines", .args = {"t", "x"}, .out = "a\n\n", .files = {{"t", "a\n"}}},
+        on("skip_blank_start_lines", n99 + n99 + " b\n", n99 + "\n" + n99 + "\n", "99-byte pieces: the third starts with the blank"),
 
         on("words_of_each_line", "one two\n  three\n\n", "one\ntwo\nthree\n"),
         on("words_of_each_line", std::string(300, 'w'), std::string(255, 'w') + "\n" + std::string(45, 'w') + "\n"),
+        on("words_of_each_line", std::string(600, 'w'), harness::repeat(std::string(255, 'w') + "\n", 2) + std::string(90, 'w') + "\n",
+           "every piece 255 bytes"),
 
         on("double_line_integers", "21\n-4\nabc\n1073741824\n99999999999999999999\n",
            "42\n-8\n0\n-2147483648\n-2\n", "32-bit wrap"),
@@ -251,6 +257,11 @@ std::vector<Case> trait_cases() {
         // What is printed before the replacement arrives through the pipe.
         {.program = "exec_after_prompted_echo", .args = {"echo"}, .out = "Input: a\n\nInput: b\necho\n",
          .input = "skipped line\nt\n", .files = {{"t", "a\nb"}}},
+        {.program = "exec_after_prompted_echo", .args = {"echo"}, .out = "Input: a\n\nInput: b\necho\n",
+         .input = "skipped line\nt", .files = {{"t", "a\nb"}}, .note = "the name ends the input"},
+        {.program = "exec_after_prompted_echo", .args = {"echo"},
+         .out = "Input: " + std::string(999, 'a') + "\nInput: " + std::string(999, 'a') + "\nInput: " + std::string(502, 'a') + "\necho\n",
+         .input = "skipped line\nt\n", .files = {{"t", std::string(2500, 'a')}}, .note = "999-byte pieces"},
         {.program = "exec_after_prompted_echo", .args = {"echo"}, .out = "Error: invalid input.\necho\n",
          .input = "one line\n"},
         {.program = "exec_after_prompted_echo", .args = {"echo"}, .out = "Error: could not open input file.\necho\n",

@@ -146,6 +146,7 @@ std::vector<Case> number_cases() {
 
         num("factorial_retry_prompt", {"x"}, "a\n5\n", fact + retry + "The factorial of 5 is: 120\n"),
         num("factorial_retry_prompt", {"x"}, "0\n", fact + "The factorial of 0 is: 1\n"),
+        num("factorial_retry_prompt", {"x"}, "1\n", fact + "The factorial of 1 is: 1\n"),
         num("factorial_retry_prompt", {"x"}, "-3\n", fact + "The factorial of -3 is: 1\n"),
         num("factorial_retry_prompt", {"x"}, "13\n", fact + "The factorial of 13 is: 1932053504\n", 0, "wraps"),
         num("factorial_retry_prompt", {"x"}, "2147483647\n", fact + "The factorial of 2147483647 is: 0\n"),
@@ -276,6 +277,8 @@ std::vector<Case> word_cases() {
         {.program = "word_initials", .out = "Enter a string: hbw", .input = "hello big\nworld\n"},
         {.program = "word_initials", .out = "Enter a string: el", .input = "extraordinarily long",
          .note = "a long word has one initial"},
+        {.program = "word_initials", .out = "Enter a string: wz", .input = repeat("w", 200) + " z",
+         .note = "a word of 200 characters"},
         {.program = "word_initials", .out = "Enter a string: "},
 
         {.program = "voting_age_prompt", .out = name + vote, .input = "abcdefgh18"},

@@ -1,6 +1,7 @@
 // Programs that read once per argument from standard input, prompting with the
 // argument's position or text; a few print the arguments back or compute
 // from them.
+#include "harness/decimal_reads.hpp"
 #include "harness/harness.hpp"
 
 using harness::Case;
@@ -20,9 +21,11 @@ Case c(std::string program, std::vector<std::string> args, std::string input, st
 const std::vector<Case> prompt_table = {
     c("leading_arguments_reader", {"a", "b", "c"}, "x\ny\nz\n", "Input 1: Input 2: ", 0, "all but the last"),
     c("leading_arguments_reader", {"a"}, "x\n", ""),
+    c("leading_arguments_reader", {"a", "b"}, "x\n", "Input 1: ", 0, "two arguments: one prompt"),
     c("numbered_integer_slots", {"a", "b"}, "1 2 3", "Input 1: Input 2: Input 3: ", 0, "one more than arguments"),
     c("numbered_integer_slots", {}, "", "Input 1: "),
     c("numbered_line_slots", {"a", "b"}, "", "Input 1: Input 2: "),
+    c("numbered_line_slots", {"a"}, "", "Input 1: ", 0, "exactly one argument"),
     c("argument_line_prompts", {"a", "b"}, "longer than eight\n", "Argument 1: Argument 2: "),
     c("argument_line_prompts", {"b"}, "x\n", "Argument 1: ", 0, "exactly one argument"),
     c("numbered_short_slots", {"a", "b"}, "x\n", "Input 1: Input 2: "),
@@ -66,6 +69,19 @@ const std::vector<Case> report_table = {
     Case{.program = "invocation_letters_after_words", .args = {}, .out = "p\n", .argv0 = "p"},
 };
 
+// last_number_prompt_loop, the one program here that shows an integer it
+// read, on every read of decimal_reads.hpp: a read that converts nothing gives 0.
+std::vector<Case> decimal_read_cases() {
+    std::vector<Case> cases;
+    for (const harness::DecimalRead& r : harness::decimal_reads())
+        cases.push_back(c("last_number_prompt_loop", {"1", "x"}, r.text,
+                          "Please enter a number: The number you entered is " +
+                              std::to_string(r.converts ? r.as_int : 0) + ".\n",
+                          0, r.note));
+    return cases;
+}
+const std::vector<Case> decimal_read_table = decimal_read_cases();
+
 // Lines read into 8- and 100-byte buffers: splitting, kept newlines, end of input.
 const std::vector<Case> echo_table = {
     c("short_argument_lines_echo", {"aa", "bb"}, "", "Input 1: Input 2: aa\nbb\n", 0, "end of input keeps the texts"),
@@ -101,5 +117,6 @@ const std::vector<harness::Run> probe_table = probe_runs();
 
 HARNESS_TABLE(PromptLoops, prompt_table);
 HARNESS_TABLE(Reports, report_table);
+HARNESS_TABLE(DecimalReads, decimal_read_table);
 HARNESS_TABLE(LineEchoes, echo_table);
 HARNESS_PROBES(Extremes, probe_table);

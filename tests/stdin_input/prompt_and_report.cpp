@@ -1,6 +1,12 @@
 // Programs that prompt for one value, a few values or one line on standard
 // input and report on it; some take the value from an argument instead.
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "harness/decimal_reads.hpp"
 #include "harness/harness.hpp"
 
 using harness::Case;
@@ -244,6 +250,8 @@ std::vector<Case> argument_or_input_cases() {
         {.program = "pi_value_prompt", .args = {"2"}, .out = repeat("Enter a number: ", 2) + pi + "3.140000\n",
          .input = "3.14x 9"},
         {.program = "pi_value_prompt", .args = {"1"}, .out = "Enter a number: " + pi + "inf\n", .input = "1e400"},
+        {.program = "pi_value_prompt", .args = {"10"}, .out = repeat("Enter a number: ", 10) + pi + "10.000000\n",
+         .input = "1 2 3 4 5 6 7 8 9 10", .note = "a count of two digits"},
         {.program = "pi_value_prompt", .args = {"0"}, .out = "The value of pi is: 0.000000\n", .input = "5"},
         {.program = "pi_value_prompt", .out = "The value of pi is: 0.000000\n", .note = "missing argument"},
 
@@ -277,6 +285,147 @@ std::vector<Case> argument_or_input_cases() {
         {.program = "unique_inputs_counter", .args = {"1", "2"},
          .out = "Usage: ./unique_inputs_counter <number of inputs>\n", .status = 1},
     };
+}
+
+// The low 32 bits of a number, as an int.
+int low32(long long v) { return static_cast<int>(static_cast<unsigned int>(static_cast<unsigned long long>(v))); }
+
+// Every program that shows the integer it read, on the reads of
+// decimal_reads.hpp: number_or_prompt on all of them, the others on the main
+// ones. A read that converts nothing is checked only where the variable is set
+// beforehand, and counts only where the output stays short. Where two numbers
+// are read, the second, -4, follows the text at once: the first read must
+// leave its sign for the second.
+std::vector<Case> decimal_read_cases() {
+    using harness::DecimalRead;
+    using Row = std::function<std::optional<Case>(const DecimalRead&)>;
+    auto n = [](int v) { return std::to_string(v); };
+    // The value a program holds after the read: what was read, or `before`.
+    auto held = [](const DecimalRead& r, int before) { return r.converts ? r.as_int : before; };
+    auto one = [](std::string program, const DecimalRead& r, std::string out, std::vector<std::string> args = {}) {
+        return Case{.program = program, .args = args, .out = out, .input = r.text, .note = r.note};
+    };
+    auto then_minus_4 = [](std::string program, const DecimalRead& r, std::string out, std::vector<std::string> args = {}) {
+        return Case{.program = program, .args = args, .out = out, .input = r.text + "-4", .note = r.note};
+    };
+    auto lines_up_to = [&](int count) {
+        std::string s;
+        for (int i = 1; i <= count; ++i) s += n(i) + "\n";
+        return s;
+    };
+    std::vector<Case> cases;
+    for (const DecimalRead& r : harness::decimal_reads())
+        cases.push_back(one("number_or_prompt", r, "Please enter a number: The input is " + n(held(r, 0)) + "\n"));
+
+    // Each program's row for a read, if it has one, and the texts it is checked on besides the main ones.
+    const std::vector<std::pair<Row, std::vector<std::string>>> programs = {
+        {[&](const DecimalRead& r) -> std::optional<Case> {
+             if (!r.converts) return {};
+             return one("entered_number_echo", r, "Enter a number: The entered number is " + n(r.as_int) + "\n");
+         }, {}},
+        {[&](const DecimalRead& r) -> std::optional<Case> {
+             return one("parity_prompt", r,
+                        std::string("Please enter a number: ") + (held(r, 0) % 2 != 0 ? "Odd number\n" : "Even number\n"));
+         }, {"2147483647"}},
+        {[&](const DecimalRead& r) -> std::optional<Case> {
+             int v = held(r, 0);
+             return one("square_prompt", r,
+                        "Enter a number: The square of " + n(v) + " is " + n(low32(1LL * v * v)) + "\n");
+         }, {}},
+        {[&](const DecimalRead& r) -> std::optional<Case> {
+             int a = held(r, 3);
+             if (a < 0) {
+                 Case refused = one("integer_ops_prompt", r, "Input integer: Negative input is not supported.\n", {"3"});
+                 refused.status = 1;
+                 return refused;
+             }
+             return one("integer_ops_prompt", r,
+                        "Input integer: Sum: " + n(low32(a + 5LL)) + "\nDifference: " + n(a - 10) + "\nProduct: " +
+                            n(low32(a * 2LL)) + "\nQuotient: " + n(a / 3) + "\n",
+                        {"3"});
+         }, {}},
+        {[&](const DecimalRead& r) -> std::optional<Case> {
+             if (!r.converts || r.as_int > 100) return {};
+             return one("count_up_to_input", r, lines_up_to(r.as_int));
+         }, {}},
+        {[&](const DecimalRead& r) -> std::optional<Case> {
+             if (!r.converts || r.as_int > 100) return {};
+             return one("newline_repeater", r, "Enter the number: " + std::string(std::max(r.as_int, 0), '\n'));
+         }, {}},
+        // Its text and a negative count are its own: only a count of 0 is checked.
+        {[&](const DecimalRead& r) -> std::optional<Case> {
+             if (!r.converts || r.as_int != 0) return {};
+             return one("repeat_line_countdown", r, "Enter a number (0 to quit): ");
+         }, {"4294967296"}},
+        {[&](const DecimalRead& r) -> std::optional<Case> {
+             if (!r.converts || r.as_int > 100) return {};
+             double sum = 0;
+             for (int i = 0; i < r.as_int; ++i) sum += (i + 1.0) / (2.0 * i + 3.0);
+             char shown[32];
+             snprintf(shown, sizeof shown, "%.2f", sum);
+             return one("fraction_series_sum", r,
+                        "Enter the number of terms in the sum: The sum of the first " + n(r.as_int) +
+                            " terms in the sequence is: " + shown + "\n");
+         }, {}},
+        // The character for the value 0 is its own.
+        {[&](const DecimalRead& r) -> std::optional<Case> {
+             if (!r.converts || r.as_int == 0) return {};
+             int digit = 0;
+             for (int rest = r.as_int; rest != 0; rest /= 10) digit = rest % 10;
+             return one("leading_digit_char", r,
+                        "Please enter a valid integer value: Integer to character conversion: " +
+                            std::string(1, static_cast<char>('0' + digit)) + "\n");
+         }, {}},
+        {[&](const DecimalRead& r) -> std::optional<Case> {
+             if (!r.converts) return {};
+             bool digit_code = r.as_int >= 48 && r.as_int <= 57;
+             return one("digit_code_check", r,
+                        "Enter a number: " + (digit_code ? n(r.as_int) + " is an integer." : "x is not a valid integer input."),
+                        {"x"});
+         }, {}},
+        {[&](const DecimalRead& r) -> std::optional<Case> {
+             if (!r.converts) return {};
+             return one("argument_match_check", r, "Enter the number:" + n(r.as_int) + " is a valid input number.",
+                        {n(r.as_int)});
+         }, {}},
+        {[&](const DecimalRead& r) -> std::optional<Case> {
+             if (!r.converts || !r.rest.empty()) return {};
+             Case c = then_minus_4("hex_guarded_adder", r,
+                                   "Enter two numbers to add: The sum of " + n(r.as_int) + " and -4 is " +
+                                       n(low32(r.as_int - 4LL)) + "\n",
+                                   {"f"});
+             c.argv0 = "a.out";
+             return c;
+         }, {}},
+        {[&](const DecimalRead& r) -> std::optional<Case> {
+             if (!r.converts || !r.rest.empty()) return {};
+             return then_minus_4("silent_pair_adder", r,
+                                 "The sum of " + n(r.as_int) + " and -4 is: " + n(low32(r.as_int - 4LL)) + "\n");
+         }, {}},
+        {[&](const DecimalRead& r) -> std::optional<Case> {
+             if (!r.converts || !r.rest.empty()) return {};
+             return then_minus_4("subtract_prompt", r,
+                                 "Enter two numbers: " + n(r.as_int) + " - -4 = " + n(low32(r.as_int + 4LL)) + "\n",
+                                 {"5", "-"});
+         }, {}},
+        {[&](const DecimalRead& r) -> std::optional<Case> {
+             if (!r.converts || !r.rest.empty()) return {};
+             return Case{.program = "count_then_date", .args = {"0"},
+                         .out = "The date is " + n(r.as_int) + "-04-2023.\n", .input = r.text + "/4/2023",
+                         .note = r.note};
+         }, {}},
+        // The second number is the first one's value written out: the two are equal.
+        {[&](const DecimalRead& r) -> std::optional<Case> {
+             if (!r.converts || !r.rest.empty()) return {};
+             return Case{.program = "unique_inputs_counter", .args = {"2"},
+                         .out = "Input 1: Input 2: The maximum number of unique inputs is 2\n",
+                         .input = r.text + " " + n(r.as_int), .note = r.note};
+         }, {"-2147483649"}},
+    };
+    for (const auto& [row, also] : programs)
+        for (const DecimalRead& r : harness::main_decimal_reads(also))
+            if (std::optional<Case> c = row(r)) cases.push_back(*c);
+    return cases;
 }
 
 // Lines read with fgets into fixed buffers, and single characters and words.
@@ -378,6 +527,7 @@ const std::vector<Case> integer_read_table = integer_read_cases();
 const std::vector<Case> multi_value_table = multi_value_cases();
 const std::vector<Case> argument_or_input_table = argument_or_input_cases();
 const std::vector<Case> line_table = line_cases();
+const std::vector<Case> decimal_read_table = decimal_read_cases();
 
 }  // namespace
 
@@ -385,6 +535,7 @@ HARNESS_TABLE(IntegerReads, integer_read_table);
 HARNESS_TABLE(MultiValueReads, multi_value_table);
 HARNESS_TABLE(ArgumentOrInput, argument_or_input_table);
 HARNESS_TABLE(LineReads, line_table);
+HARNESS_TABLE(DecimalReads, decimal_read_table);
 
 // Past i = 1073741822 the denominator 2i + 3 no longer fits in an int; the terms
 // must stay near 1/2. The sum is t/2 less about 5.2, give or take the rounding

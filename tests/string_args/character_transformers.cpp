@@ -97,6 +97,7 @@ std::vector<Case> member_cases() {
         {.program = "alternate_digit_number", .args = {"ab12x45"}, .out = "Input: ab12x45\nResult: 14.00\n",
          .note = "step 3 while a non-digit follows"},
         {.program = "alternate_digit_number", .args = {"12"}, .out = "Input: 12\nResult: 0.00\n"},
+        {.program = "alternate_digit_number", .args = {"127"}, .out = "Input: 127\nResult: 7.00\n", .note = "three characters: one digit"},
         {.program = "alternate_digit_number", .args = {"ab1c"}, .out = "Input: ab1c\nResult: 1.00\n"},
         {.program = "alternate_digit_number", .args = {"ab" + std::string(40, '9')},
          .out = "Input: ab" + std::string(40, '9') + "\nResult: 100000000000000016384.00\n",
@@ -175,6 +176,7 @@ std::vector<Case> member_cases() {
         {.program = "last_argument_reverse", .out = "\n", .note = "missing argument"},
 
         {.program = "letter_offset_mirror", .args = {"AZaz09 ~"}, .out = "@'`G09 ~"},
+        {.program = "letter_offset_mirror", .args = {"Z[z{"}, .out = "'[G{", .note = "the characters just past Z and z are unchanged"},
 
         {.program = "first_letter_code_shift", .args = {"\x13rest"}, .out = "Input: t\nOutput: t\n"},
         {.program = "first_letter_code_shift", .args = {"A"}, .out = "Input: \xc2\nOutput: P\n",
@@ -193,6 +195,7 @@ std::vector<Case> member_cases() {
         {.program = "uppercase_heading_passthrough", .out = "Converted to uppercase:\n"},
 
         {.program = "letter_digit_shift", .args = {"az09 Z!"}, .out = "b{2; Z!\n"},
+        {.program = "letter_digit_shift", .args = {"z{9:"}, .out = "{{;:\n", .note = "the characters just past z and 9 are unchanged"},
 
         {.program = "upper_until_x", .args = {"abyxyz"}, .out = "Input: ABzxyz\n"},
         {.program = "upper_until_x", .args = {""}, .out = "Input: \n", .note = "empty argument"},
@@ -213,6 +216,7 @@ std::vector<Case> member_cases() {
 
         {.program = "digits_to_float_value", .args = {"1a2.5"}, .out = "Maximum floating point number: 125.000000\n"},
         {.program = "digits_to_float_value", .args = {"x"}, .out = "Maximum floating point number: 0.000000\n"},
+        {.program = "digits_to_float_value", .args = {"10"}, .out = "Maximum floating point number: 10.000000\n", .note = "a digit 0"},
         {.program = "digits_to_float_value", .args = {"99999999999999999999"},
          .out = "Maximum floating point number: 100000000000000016384.000000\n",
          .note = "past 2^53 each step is rounded to a double"},
@@ -220,6 +224,7 @@ std::vector<Case> member_cases() {
 
         {.program = "odd_position_argument_writer", .args = {"a", "b", "c", "d", "e"}, .out = "a\nc\ne\n"},
         {.program = "odd_position_argument_writer", .args = {"a", "b", "c", "d"}, .out = "a\nc\n"},
+        {.program = "odd_position_argument_writer", .args = {"a"}, .out = "a\n", .note = "exactly one argument"},
         {.program = "odd_position_argument_writer"},
 
         {.program = "argument_shift_count", .out = "The number of arguments passed: 1\n"},

@@ -119,6 +119,8 @@ std::vector<Case> member_cases() {
         {.program = "heap_greeter", .args = {""}, .out = "Hello, !\n"},
         {.program = "heap_copy_quoted_echo", .out = "The input is '(null)'.\n"},
         {.program = "heap_copy_quoted_echo", .args = {"it's", "x"}, .out = "The input is 'it's'.\n"},
+        {.program = "heap_copy_quoted_echo", .args = {"abcdefghijklmnopqrstuvwx"}, .out = "The input is 'abcdefghijklmnopqrstuvwx'.\n",
+         .note = "24 characters: the copy fills its heap block"},
         {.program = "heap_copy_quoted_echo", .args = {long_arg}, .out = "The input is '" + long_arg + "'.\n"},
         {.program = "optional_heap_copy_puts", .out = "(null)\n"},
         {.program = "optional_heap_copy_puts", .args = {"a b", "c"}, .out = "a b\n"},
