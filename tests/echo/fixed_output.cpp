@@ -64,6 +64,7 @@ const std::vector<Case> argument_table = {
     {.program = "squares_after_arguments", .out = squares},
     {.program = "squares_after_arguments", .args = {"one", "two words"}, .out = "one\ntwo words\n" + squares,
      .note = "arguments first"},
+    {.program = "squares_after_arguments", .args = {"one"}, .out = "one\n" + squares, .note = "one argument"},
 
     {.program = "hello_letters_pattern", .args = {"x"}, .out = pattern, .note = "no a-word"},
     {.program = "hello_letters_pattern", .args = {"x"}, .out = "abc\n" + pattern, .argv0 = "abc",
@@ -74,10 +75,14 @@ const std::vector<Case> argument_table = {
     {.program = "hello_letters_pattern", .out = pattern, .argv0 = "abc", .note = "no argument: nothing looked at"},
 
     {.program = "five_number_slots", .out = "Input numbers:\n" + harness::repeat("Enter number 5:", 5)},
+    {.program = "five_number_slots", .args = {"7"}, .out = "Input numbers:\n7 " + harness::repeat("Enter number 5:", 4),
+     .note = "one argument"},
     {.program = "five_number_slots", .args = {"7", "-3"},
      .out = "Input numbers:\n7 -3 Enter number 5:Enter number 5:Enter number 5:"},
     {.program = "five_number_slots", .args = {"19", "-2147483649", "99"},
      .out = "Input numbers:\n19 2147483647 99 Enter number 5:Enter number 5:", .note = "atoi keeps the low 32 bits"},
+    {.program = "five_number_slots", .args = {"1", "2", "3", "4"}, .out = "Input numbers:\n1 2 3 4 Enter number 5:",
+     .note = "four arguments"},
     {.program = "five_number_slots", .args = {"1", "2", "3", "4", "5", "6"}, .out = "Input numbers:\n1 2 3 4 5 ",
      .note = "sixth ignored"},
 

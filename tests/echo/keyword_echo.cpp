@@ -108,6 +108,7 @@ std::vector<Case> keyword_cases() {
         // valid_input_phrase_filter
         {.program = "valid_input_phrase_filter", .args = {"Valid Input", "valid input", "Invalid Input", ""},
          .out = "Valid Input\nInvalid input: valid input\nInvalid Input\nInvalid input: \n"},
+        {.program = "valid_input_phrase_filter", .args = {"x"}, .out = "Invalid input: x\n", .note = "one argument"},
         {.program = "valid_input_phrase_filter"},
 
         // include_only_arguments

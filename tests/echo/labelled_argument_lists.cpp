@@ -127,6 +127,9 @@ const std::vector<Case> member_table = {
     {.program = "first_three_words_listing",
      .out = "Inputs are: \nargv[0] = ./first_three_words_listing\nargv[1] = (null)\nargv[2] = (null)\n",
      .note = "missing arguments"},
+    {.program = "first_three_words_listing", .args = {"a"},
+     .out = "Inputs are: \nargv[0] = ./first_three_words_listing\nargv[1] = a\nargv[2] = (null)\n",
+     .note = "one argument; the missing one shown as (null), as the program has it"},
 
     {.program = "first_three_arguments_listing", .args = {"a", "b", "c", "d"},
      .out = "Argument 1: a\nArgument 2: b\nArgument 3: c\n", .note = "later arguments ignored"},
@@ -134,6 +137,9 @@ const std::vector<Case> member_table = {
      .out = "Argument 1: a\nArgument 2: b\nArgument 3: c\n", .note = "exactly three arguments"},
     {.program = "first_three_arguments_listing", .args = {"a"},
      .out = "Argument 1: a\nArgument 2: (null)\nArgument 3: (null)\n", .note = "missing arguments"},
+    {.program = "first_three_arguments_listing", .args = {"a", "b"},
+     .out = "Argument 1: a\nArgument 2: b\nArgument 3: (null)\n",
+     .note = "two arguments; the missing one shown as (null), as the program has it"},
     {.program = "first_three_arguments_listing", .out = "Argument 1: (null)\nArgument 2: (null)\nArgument 3: (null)\n"},
 
     {.program = "bracket_index_listing_ten", .note = "no argument: nothing"},

@@ -71,6 +71,7 @@ const std::vector<Case> table = {
      .out = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n", .note = "ten lines"},
     {.program = "ten_fixed_arguments_puts", .args = {"1", "2"}, .out = "1\n2\n",
      .note = "fewer than ten: the ones there are"},
+    {.program = "ten_fixed_arguments_puts", .args = {"1"}, .out = "1\n", .note = "one argument"},
 
     {.program = "words_but_last_puts", .args = {"a"}, .out = "./words_but_last_puts\n",
      .note = "one argument: the invocation name"},

@@ -168,6 +168,8 @@ std::vector<Case> member_cases() {
         {.program = "first_second_ordinal_echo", .out = "Input 1st argument: (null)\nInput 2nd argument: (null)\n"},
         {.program = "first_second_arg_echo", .args = {"a", "b"}, .out = "First argument: a\nSecond argument: b\n"},
         {.program = "first_second_arg_echo", .out = "First argument: (null)\nSecond argument: (null)\n"},
+        {.program = "first_second_arg_echo", .args = {"a"}, .out = "First argument: a\nSecond argument: (null)\n",
+         .note = "a missing argument prints as (null), as the program has it"},
         {.program = "two_name_greeter", .args = {"Ann", "Bob"}, .out = "Hello, Ann\nHello, Bob\n"},
         {.program = "two_name_greeter", .args = {"Ann"}, .out = "Hello, Ann\nHello, (null)\n"},
         {.program = "two_name_greeter", .out = "Hello, (null)\nHello, (null)\n"},

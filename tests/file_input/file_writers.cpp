@@ -83,6 +83,8 @@ std::vector<Case> copier_cases() {
         copies(count, "a\n\n\nb\n", "a\n\n\n\n\n\nb\n\n", "Processed 2 lines.\n"),
         copies(count, std::string(255, 'c') + "\n", std::string(255, 'c') + "\n\n\n", "Processed 1 lines.\n",
                "the newline of a 255-byte line is a piece of its own"),
+        copies(count, std::string(600, 'c'), harness::repeat(std::string(255, 'c') + "\n", 2) + std::string(90, 'c') + "\n",
+               "Processed 0 lines.\n", "every piece 255 bytes"),
         copies(count, "", "", "Processed 0 lines.\n"),
 
         refused("processed_pieces_to_file", {"t"}, usage("Usage: %s input_file output_file\n", "processed_pieces_to_file")),

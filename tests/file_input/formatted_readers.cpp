@@ -124,6 +124,7 @@ std::vector<Case> read_cases() {
 
         // Counted and repeated reads.
         two("read_n_integers", "7 8", "4", "7 8 0 0 ", "missing numbers stay 0"),
+        two("read_n_integers", "7 8", "7", "7 8 0 0 0 0 0 ", "a count of 7: the five numbers the file lacks stay 0"),
         two("read_n_integers", "7 x 9", "3abc", "7 0 0 ", "a mismatch fails every later read"),
         two("read_n_integers", "7 8", "0", ""),
         two("read_n_integers", "-5", "1", "-5 ", "a negative number"),
@@ -141,6 +142,8 @@ std::vector<Case> read_cases() {
         writes("first_integer_check", "42 rest", "", "", "the output is emptied"),
         writes("first_integer_check", "abc", "Error: invalid number of inputs\n", "", "", 1),
         writes("first_integer_check", "", "Error: invalid number of inputs\n", "", "empty file", 1),
+        {.program = "first_integer_check", .args = {"t", "d"}, .files = {{"t", "42 rest"}},
+         .note = "the output's open is not tested: a directory there changes nothing", .dirs = {"d"}},
         writes("nonzero_triples_to_file", "0 0 0 1 2 3", "", "1 2 3\n"),
         writes("nonzero_triples_to_file", wide, "", "-2147483648 2147483647 -1\n"),
         writes("nonzero_triples_to_file", "0 0 1\n-1 0 0 4 5", "", "0 0 1\n-1 0 0\n", "an incomplete triple ends the loop"),
@@ -299,6 +302,10 @@ std::vector<Case> decimal_read_cases() {
     for (const DecimalRead& r : harness::main_decimal_reads()) {
         for (const auto& [program, line, args] : loops) cases.push_back(on_file(program, r, lines(r, line), args));
         cases.push_back(on_file("read_n_integers", r, n(first(r)) + " " + n(second(r)) + " ", {"t", "2"}));
+        // Two numbers of input.txt, the last first, as the program has it.
+        cases.push_back(Case{.program = "reverse_integers_input_txt", .args = {"2"},
+                             .out = n(second(r)) + "\n" + n(first(r)) + "\n", .files = {{"input.txt", r.text + after}},
+                             .note = r.note});
         cases.push_back(on_file("last_two_integers_of_slots", r, n(first(r)) + " " + n(second(r)) + " \n", {"x", "t", "y"}));
         // The slot keeps its value through the failed reads after the x.
         int kept = r.rest.empty() ? -4 : first(r);
@@ -315,8 +322,12 @@ std::vector<Case> decimal_read_cases() {
         // Triples of the text's number, -4 and 5.
         cases.push_back(writing("nonzero_triples_to_file", r, r.text + "-4 5", "",
                                 r.converts && r.rest.empty() ? n(r.as_int) + " -4 5\n" : ""));
-        // A loop that never ends on a number is its own: only a file that starts with no number.
-        if (!r.converts) cases.push_back(on_file("rescan_integer_count", r, "0\n"));
+        // The number's last digit is read again as a number of its own, and
+        // that read, ending where the one before it ended, ends the loop, as
+        // the program has it: it shows that digit plus 1; a file that starts
+        // with no number shows 0.
+        const std::string number = r.text.substr(0, r.text.size() - r.rest.size());
+        cases.push_back(on_file("rescan_integer_count", r, r.converts ? n(number.back() - '0' + 1) + "\n" : "0\n"));
     }
     return cases;
 }

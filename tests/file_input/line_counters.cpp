@@ -128,6 +128,7 @@ std::vector<Case> report_cases() {
            "A\nB\n", "lengths 65 and 66, once each, in order"),
         on("line_length_characters", "", ""),
         on("line_length_characters", std::string(300, 'x'), "-\n\xff\n", "pieces of 255 and 45"),
+        on("line_length_characters", std::string(600, 'x'), "Z\n\xff\n", "pieces of 255, 255 and 90"),
         on("line_length_characters", std::string("\0x\n", 3), std::string("\0\n", 2), "a piece that starts with NUL has length 0"),
         on("concatenated_lines_report", "echo a\necho b\n", "Input file:\necho a\necho b\n\n"),
         on("concatenated_lines_report", "", "Input file:\n\n"),
@@ -150,6 +151,7 @@ std::vector<Case> report_cases() {
         on("file_name_once_if_nonempty", "a\n", "File: t\n", "a single line"),
         on("input_name_once_if_nonempty", std::string(50, 'k'), "Input: t\n"),
         on("input_name_once_if_nonempty", "", ""),
+        on("input_name_once_if_nonempty", "one\n", "Input: t\n", "a single piece"),
 
         // Silent readers.
         on("getline_drain", std::string(10000, 'g') + "\nx", ""),

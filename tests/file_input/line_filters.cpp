@@ -105,6 +105,7 @@ std::vector<Case> trait_cases() {
         on("line_integer_values", "42\nabc\n\n-7xyz\n99999999999999999999\n4294967297",
            "42\n0\nEmpty line.\n-7\n-1\n1\n", "letters give 0; long values keep their low 32 bits"),
         on("line_integer_values", std::string(1022, '0') + "7\n", "7\nEmpty line.\n", "newline arrives alone"),
+        on("line_integer_values", std::string("\0" "5\n7\n", 5), "Empty line.\n7\n", "a piece that starts with a NUL is empty"),
 
         on("first_field_of_lines", "a\tb\n\tc\nd e\n", "aad e", "a leading tab keeps the previous field"),
         on("first_field_of_lines", "\nx", "tx", "the field starts as the file name"),
@@ -115,6 +116,8 @@ std::vector<Case> trait_cases() {
         on("keyword_line_reporter", "Input\nInput", "Invalid input.\nx is -1\n", "only a last line matches"),
         on("keyword_line_reporter", "Profile-Guided Instrumentation", "y is -1\n"),
         on("keyword_line_reporter", "Middle-End", "z is -1\n"),
+        on("keyword_line_reporter", "Profile-Guided Instrumentation\nProfile-Guided Instrumentations",
+           "Invalid input.\nInvalid input.\n", "a keyword with more after it is no match"),
 
         on("first_ten_lines_required", numbered(10), numbered_puts(10), "exactly ten"),
         on("first_ten_lines_required", numbered(11), numbered_puts(10), "the eleventh is not printed"),
@@ -129,6 +132,8 @@ std::vector<Case> trait_cases() {
         on("first_word_of_lines", "  hello world\nbye\n", "hello\nbye\n"),
         on("first_word_of_lines", "a\n\nb\n", "a\nError: invalid input format.\n", "blank line", 1),
         on("first_word_of_lines", std::string(150, 'w') + "\n", std::string(99, 'w') + "\n" + std::string(51, 'w') + "\n"),
+        on("first_word_of_lines", std::string(300, 'w') + "\n", harness::repeat(std::string(99, 'w') + "\n", 3) + "www\n",
+           "every piece 99 bytes"),
         on("first_word_of_lines", "", ""),
 
         {.program = "echo_lines_prompted_name", .out = "Input file name:\nProcessing line: a\nProcessing line: b\n",
@@ -181,6 +186,8 @@ std::vector<Case> trait_cases() {
 
         {.program = "args_then_input_txt", .args = {"a", "b c"}, .out = "a b c \nx\n\ny\n",
          .files = {{"input.txt", "x\ny"}}},
+        {.program = "args_then_input_txt", .args = {"a"}, .out = "a \nx\n\ny\n", .files = {{"input.txt", "x\ny"}},
+         .note = "one argument"},
         {.program = "args_then_input_txt", .args = {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
          .out = "1 2 3 4 5 6 7 8 9 \n", .files = {{"input.txt", ""}}, .note = "nine arguments"},
         {.program = "args_then_input_txt", .args = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},

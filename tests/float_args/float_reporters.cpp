@@ -242,6 +242,8 @@ const std::vector<Case> members = {
     {.program = "parity_and_double_check", .args = {"-2147483648", "nan"},
      .out = "-2147483648 is even.\nThe result is not greater than 10.\n"},
     {.program = "parity_and_double_check", .out = "0 is even.\nThe result is not greater than 10.\n"},
+    {.program = "parity_and_double_check", .args = {"-3"}, .out = "-3 is odd.\nThe result is not greater than 10.\n",
+     .note = "a missing number counts as 0, as the program has it"},
 
     {.program = "hello_triple_convert", .args = {"1.005", "4294967297", twenty_digits},
      .out = "Hello, world!\nx = 1.00\ny = 1\nz = 9223372036854775807\n", .note = "int keeps the low 32 bits"},
@@ -249,6 +251,8 @@ const std::vector<Case> members = {
      .out = "Hello, world!\nx = -inf\ny = 2147483647\nz = -12\n"},
     {.program = "hello_triple_convert", .out = "Hello, world!\nx = 0.00\ny = 0\nz = 0\n"},
     {.program = "hello_triple_convert", .args = {"1"}, .out = "Hello, world!\nx = 1.00\ny = 0\nz = 0\n"},
+    {.program = "hello_triple_convert", .args = {"2.5", "-7"}, .out = "Hello, world!\nx = 2.50\ny = -7\nz = 0\n",
+     .note = "a missing number counts as 0, as the program has it"},
 
     {.program = "rpn_float_calculator", .args = {"7", "2", "/"}, .out = "3.500000\n"},
     {.program = "rpn_float_calculator", .args = {"7", "2", "-"}, .out = "5.000000\n"},
@@ -424,11 +428,16 @@ HARNESS_EACH(FloatCountingExtremes, EndNormally, counting) {
 }
 
 // inf + -inf has no value: the sum is the default NaN, which is neither above
-// the largest float nor below 0, and the inputs differ. What the second
-// equation line shows is the program's own affair.
+// the largest float nor below 0, and the inputs differ. The second line shows
+// its own left-hand side worked left to right in float, as the program has
+// it: inf - -inf is inf, and adding the NaN sum and taking it away again
+// gives that NaN back with its sign.
 PROGRAM_TEST(FloatPairCseVerdict, SumWithoutValue, "float_pair_cse_verdict") {
     harness::Outcome o = harness::run({.program = "float_pair_cse_verdict", .args = {"inf", "-inf"}});
     EXPECT_EQ(o.status, 0) << o.describe();
-    EXPECT_TRUE(o.out.starts_with("The results of input1 and input2 are different.\ninf + -inf = -nan\n"))
-        << harness::escape(o.out);
+    EXPECT_EQ(o.err, "");
+    EXPECT_TRUE(harness::same_bytes("stdout",
+                                    "The results of input1 and input2 are different.\ninf + -inf = -nan\n"
+                                    "inf - -inf + -nan - -nan = -nan\n",
+                                    o.out));
 }

@@ -57,11 +57,13 @@ inline const std::vector<DecimalRead>& decimal_reads() {
 }
 
 // One text for each main path: a negative number, digits ended by a
-// non-digit, a lone sign, int's limit passed, long long's limit met exactly
-// and passed; then the texts of `also`. Every program that shows what it read
-// is checked on these, and the plainest reporter of a family on them all.
+// non-digit, a lone sign, a first digit 0 (the least digit), int's limit
+// passed, each limit of long long met exactly and passed; then the texts of
+// `also`. Every program that shows what it read is checked on these, and the
+// plainest reporter of a family on them all.
 inline std::vector<DecimalRead> main_decimal_reads(const std::vector<std::string>& also = {}) {
-    std::vector<std::string> texts = {"-1", "7x", "-", "2147483648", "-9223372036854775808", "99999999999999999999"};
+    std::vector<std::string> texts = {"-1", "7x", "-", "007", "2147483648", "9223372036854775807", "99999999999999999999",
+                                      "-9223372036854775808", "-9223372036854775809"};
     texts.insert(texts.end(), also.begin(), also.end());
     std::vector<DecimalRead> chosen;
     for (const std::string& text : texts) {

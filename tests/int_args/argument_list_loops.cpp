@@ -53,6 +53,7 @@ const std::vector<Case> sum_table = {
     {.program = "digit_led_sum_skip", .args = {"-5", "+5", " 5", "5"}, .out = "The sum is: 5\n"},
     {.program = "digit_led_sum_skip", .args = {"7"}, .out = "The sum is: 7\n"},
     {.program = "digit_led_sum_skip", .args = {"9", "10"}, .out = "The sum is: 19\n", .note = "9 is a digit too"},
+    {.program = "digit_led_sum_skip", .args = {"012", "3"}, .out = "The sum is: 15\n", .note = "0 is a digit too"},
     {.program = "digit_led_sum_skip", .out = "The sum is: 0\n"},
 
     {.program = "sum_after_first", .args = {"100", "2", "3"}, .out = "Sum: 5\n"},

@@ -168,6 +168,7 @@ std::vector<Case> member_cases() {
         {.program = "factorial_long_long", .args = {"2147483647"}, .out = "Factorial of 2147483647 is: 0\n"},
         {.program = "factorial_long_long", .args = {"-5"}, .out = "Factorial of -5 is: 1\n"},
         {.program = "factorial_long_long", .args = {"2"}, .out = "Factorial of 2 is: 2\n"},
+        {.program = "factorial_long_long", .args = {"1"}, .out = "Factorial of 1 is: 1\n"},
 
         {.program = "divisor_pairs_usage", .args = {"12", "x"},
          .out = "12 is divisible by 2\n12 is divisible by 3\n12 is divisible by 4\n12 is divisible by 6\n"
@@ -205,6 +206,7 @@ std::vector<Case> member_cases() {
         {.program = "hello_repeat_usage", .args = {"3"}, .out = harness::repeat("Hello, world!\n", 3)},
         {.program = "hello_repeat_usage", .args = {"-2147483648"}},
         {.program = "hello_repeat_usage", .args = {"1"}, .out = "Hello, world!\n"},
+        {.program = "hello_repeat_usage", .args = {"10"}, .out = harness::repeat("Hello, world!\n", 10)},
         {.program = "loop_value_repeat", .args = {"3"}, .out = "Loop 3\nLoop 3\nLoop 3\n"},
         {.program = "loop_value_repeat", .args = {"10"}, .out = harness::repeat("Loop 10\n", 10)},
         {.program = "loop_value_repeat", .args = {"-1"}},
@@ -263,6 +265,8 @@ std::vector<Case> member_cases() {
 
         {.program = "count_one_to_n", .note = "missing argument"},
         {.program = "count_one_to_n_strtol_each", .note = "missing argument"},
+        {.program = "count_one_to_n_strtol",
+         .note = "a missing argument reads as text without digits, 0, as the program has it"},
         {.program = "count_one_to_n_atoi_each", .note = "missing argument"},
         {.program = "count_one_to_n_atoi_each", .args = {"2", "9"}, .out = "1\n2\n"},
     };

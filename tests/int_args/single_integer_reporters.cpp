@@ -293,6 +293,8 @@ std::vector<Case> member_cases() {
         // 20! the long long wraps, and from 66! on it is 0.
         {.program = "factorial_claim_report", .args = {"5"}, .out = "The factorial of 5 is 120\n"},
         {.program = "factorial_claim_report", .args = {"1"}, .out = "The factorial of 1 is 1\n"},
+        {.program = "factorial_claim_report", .args = {"2"}, .out = "The factorial of 2 is 2\n",
+         .note = "n and n!, as the program has it"},
         {.program = "factorial_claim_report", .args = {"0"}, .out = "The factorial of 0 is 1\n"},
         {.program = "factorial_claim_report", .args = {"-4"}, .out = "The factorial of -4 is 1\n"},
         {.program = "factorial_claim_report", .args = {"20"}, .out = "The factorial of 20 is 2432902008176640000\n"},

@@ -116,6 +116,7 @@ std::vector<Case> value_cases() {
          .note = "the least accepted n"},
         {.program = "sum_and_factorial_triple", .args = {"6", "", ""}, .out = "Sum: 21.000000\nFactorial: 720\n"},
         {.program = "sum_and_factorial_triple", .args = {"8", "", ""}, .out = "Sum: 36.000000\nFactorial: 40320\n"},
+        {.program = "sum_and_factorial_triple", .args = {"9", "", ""}, .out = "Sum: 45.000000\nFactorial: 362880\n"},
         {.program = "sum_and_factorial_triple", .args = {"0", "1", "2"},
          .out = "Error: input must be a positive integer\n", .status = 1},
         {.program = "sum_and_factorial_triple", .args = {"2147483648", "1", "2"},
@@ -132,6 +133,9 @@ std::vector<Case> value_cases() {
                 "Product of 4: 604800\n"},
         {.program = "consecutive_products", .args = {"4294967297"},
          .out = "Product of 0: 0\nProduct of 1: 1\nProduct of 2: 2\nProduct of 3: 3\nProduct of 4: 4\n"},
+        {.program = "consecutive_products", .args = {"255"},
+         .out = "Product of 0: 0\nProduct of 1: 0\nProduct of 2: 0\nProduct of 3: 0\nProduct of 4: 0\n",
+         .note = "255 factors hold more than 32 factors of 2"},
         {.program = "consecutive_products", .args = {"0"}, .out = "Invalid input. Please enter a positive integer\n",
          .status = 1},
         {.program = "consecutive_products", .args = {"-5"}, .out = "Invalid input. Please enter a positive integer\n",
@@ -213,6 +217,7 @@ std::vector<Case> value_cases() {
 
         {.program = "even_sum_from_one", .args = {"10"}, .out = "Sum of all even numbers from 1 to 10: 30\n"},
         {.program = "even_sum_from_one", .args = {"1"}, .out = "Sum of all even numbers from 1 to 1: 0\n"},
+        {.program = "even_sum_from_one", .args = {"2"}, .out = "Sum of all even numbers from 1 to 2: 2\n"},
         {.program = "even_sum_from_one", .args = {"11"}, .out = "Sum of all even numbers from 1 to 11: 30\n"},
         {.program = "even_sum_from_one", .args = {"92682"}, .out = "Sum of all even numbers from 1 to 92682: -2147432674\n"},
         {.program = "even_sum_from_one", .args = {"0"}, .out = "Invalid input! Please enter a positive integer.\n",
@@ -229,6 +234,7 @@ std::vector<Case> value_cases() {
 
         {.program = "digit_led_factorial", .args = {"13"}, .out = "13! is 1932053504\n"},
         {.program = "digit_led_factorial", .args = {"20"}, .out = "20! is 2192834560\n", .note = "unsigned, no sign"},
+        {.program = "digit_led_factorial", .args = {"34"}, .out = "34! is 0\n", .note = "32 factors of 2"},
         {.program = "digit_led_factorial", .args = {"0"}, .out = "0! is 1\n"},
         {.program = "digit_led_factorial", .args = {"1"}, .out = "1! is 1\n"},
         {.program = "digit_led_factorial", .args = {"5abc"}, .out = "5! is 120\n"},
@@ -263,6 +269,7 @@ std::vector<Case> value_cases() {
         {.program = "even_sum_upto", .args = {"11"}, .out = "The sum of even numbers up to 11 is 30\n"},
         {.program = "even_sum_upto", .args = {"10"}, .out = "The sum of even numbers up to 10 is 30\n"},
         {.program = "even_sum_upto", .args = {"1"}, .out = "The sum of even numbers up to 1 is 0\n"},
+        {.program = "even_sum_upto", .args = {"2"}, .out = "The sum of even numbers up to 2 is 2\n"},
         {.program = "even_sum_upto", .args = {"-10"}, .out = "The sum of even numbers up to -10 is 0\n"},
 
         {.program = "bounded_square", .args = {"1"}, .out = "1\n"},
@@ -300,6 +307,8 @@ std::vector<Case> value_cases() {
         {.program = "factorial_plain", .args = {"16"}, .out = "The factorial of 16 is 2004189184\n"},
         {.program = "factorial_plain", .args = {"abc"}, .out = "The factorial of 0 is 1\n"},
         {.program = "positive_factorial", .args = {"13"}, .out = "The factorial of 13 is: 1932053504\n"},
+        {.program = "positive_factorial", .args = {"1"}, .out = "The factorial of 1 is: 1\n"},
+        {.program = "positive_factorial", .args = {"16"}, .out = "The factorial of 16 is: 2004189184\n"},
         {.program = "positive_factorial", .args = {"0"}, .out = "Invalid input. Please enter a positive integer.\n",
          .status = 2},
         {.program = "positive_factorial", .args = {"-3"}, .out = "Invalid input. Please enter a positive integer.\n",
@@ -390,6 +399,7 @@ std::vector<Case> value_cases() {
         {.program = "digit_sum_report", .args = {"2147483647"}, .out = "Sum of digits: 46\n"},
         {.program = "digit_sum_report", .args = {"-1234"}, .out = "Sum of digits: 0\n"},
         {.program = "digit_sum_report", .args = {"1000"}, .out = "Sum of digits: 1\n"},
+        {.program = "digit_sum_report", .args = {"1"}, .out = "Sum of digits: 1\n"},
         {.program = "digit_sum_report", .args = {long_five}, .out = "Sum of digits: 5\n"},
 
         {.program = "factor_sum", .args = {"12"}, .out = "The sum of all factors of 12 is 27\n"},

@@ -51,6 +51,9 @@ const std::vector<Case> buffer_table = {
      .out = "Original string: \nOptimized string: \nInput string: egg\n"},
     {.program = "vowel_led_copy", .args = {"2147483647", "Egg"},
      .out = "Original string: Egg\nOptimized string: \nInput string: Egg\n", .note = "only lowercase vowels"},
+    {.program = "vowel_led_copy", .args = {"9", "apple"},
+     .out = "Original string: apple\nOptimized string: apple\nInput string: apple\n",
+     .note = "the optimized string is the second copy, as the program has it"},
     {.program = "vowel_led_copy", .out = "Original string: \nOptimized string: \nInput string: \n"},
 
     {.program = "memory_range_dump", .args = {"3", "5"}, .out = "Memory allocated at 0x5 bytes:\n0x00 0x00 \n"},
@@ -68,6 +71,7 @@ const std::vector<Case> buffer_table = {
      .out = "Memory allocated at 0x80000000 bytes:\n0x00 \n", .note = "size wraps to 2"},
 
     {.program = "raw_buffer_bytes", .args = {"3"}, .out = "0 0 0 "},
+    {.program = "raw_buffer_bytes", .args = {"1"}, .out = "0 "},
     {.program = "raw_buffer_bytes", .args = {"abc"}, .out = "", .note = "no number: n = 0"},
     {.program = "raw_buffer_bytes", .args = {""}, .out = "", .note = "empty: no number either"},
     {.program = "raw_buffer_bytes", .args = {"-2"}, .out = "", .note = "a count below 1 prints nothing, as 0 does"},
@@ -78,6 +82,7 @@ const std::vector<Case> buffer_table = {
 
     {.program = "bounded_prefix_print", .args = {"4", "hello"}, .out = "hel"},
     {.program = "bounded_prefix_print", .args = {"2", "hello"}, .out = "h"},
+    {.program = "bounded_prefix_print", .args = {"5", "hello"}, .out = "hell"},
     {.program = "bounded_prefix_print", .args = {"-3", "hello"}, .out = ""},
     {.program = "bounded_prefix_print", .args = {"2147483647", "hi"}, .out = "hi"},
     {.program = "bounded_prefix_print", .args = {"5"}, .out = "", .note = "missing text"},
@@ -97,6 +102,8 @@ const std::vector<Case> buffer_table = {
 const std::vector<Case> word_table = {
     {.program = "first_word_copies", .args = {"  one two", "", "  ", "three"}, .out = "one\n\n\nthree\n",
      .note = "no word: empty copy"},
+    {.program = "first_word_copies", .args = std::vector<std::string>(32, "-2147483648"),
+     .out = repeat("-2147483648\n", 32), .note = "32 arguments"},
 
     {.program = "short_word_parity", .args = {"3", "123456789", "4"}, .out = "3 is odd.\n"},
     {.program = "short_word_parity", .args = {"3", " ", "12345678"}, .out = "12345678 is even.\n",

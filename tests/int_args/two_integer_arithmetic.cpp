@@ -235,6 +235,9 @@ std::vector<Case> report_cases() {
         if (!r.checks_count) {
             add_case({"", "", "", 0, 0, 0}, {}, "missing arguments read as 0");
             add_case({"12", "", "", 12, 0, 0}, {"12"}, "missing second argument read as 0");
+            if (!r.tc.empty())
+                add_case({"7", "2", "", 7, 2, 0}, {"7", "2"},
+                         "missing third argument read as 0, as the program has it");
         }
     }
     return cases;

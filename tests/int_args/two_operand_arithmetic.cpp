@@ -81,6 +81,10 @@ const std::vector<Case> member_table = {
     {.program = "six_results_pair", .args = {"-2147483648", "-1"},
      .out = "First Input: -2147483648\nSecond Input: -1\nResult 1: 2147483647\nResult 2: -2147483647\n"
             "Result 3: -2147483648\nResult 4: -2147483648.000000\n-2147483648\n-1\nResult 5: 0\nResult 6: 1\n"},
+    {.program = "six_results_pair", .args = {"6", "-1"},
+     .out = "First Input: 6\nSecond Input: -1\nResult 1: 5\nResult 2: 7\nResult 3: -6\nResult 4: -6.000000\n6\n-1\n"
+            "Result 5: 36\nResult 6: 1\n",
+     .note = "a divisor of -1"},
     {.program = "six_results_pair", .args = {"5", "zero"},
      .out = "First Input: 5\nSecond Input: 0\nResult 1: 5\nResult 2: 5\nResult 3: 0\n" + zero, .status = 1},
 
@@ -135,6 +139,7 @@ const std::vector<Case> member_table = {
     {.program = "positive_pair_sum", .args = {"9", "9"}, .out = "9 + 9 = 18\n"},
     {.program = "positive_pair_sum", .args = {"2147483647", "2147483647"}, .out = "2147483647 + 2147483647 = -2\n"},
     {.program = "positive_pair_sum", .args = {"3", "0"}, .out = "Invalid input\n", .status = 1},
+    {.program = "positive_pair_sum", .args = {"0", "4"}, .out = "Invalid input\n", .status = 1},
     {.program = "positive_pair_sum", .args = {"3", "a"}, .out = "Invalid input\n", .status = 1, .note = "no digits"},
     {.program = "positive_pair_sum", .args = {"4294967295", "2"}, .out = "Invalid input\n", .status = 1,
      .note = "-1 after the cut"},
@@ -168,6 +173,7 @@ const std::vector<Case> member_table = {
     {.program = "positive_sum_text", .args = {"2147483647", "2147483647"}, .out = "-2\n"},
     {.program = "positive_sum_text", .args = {"1", "2147483647"}, .out = "-2147483648\n", .note = "1 is positive"},
     {.program = "positive_sum_text", .args = {"4", "1"}, .out = "5\n"},
+    {.program = "positive_sum_text", .args = {"0", "3"}, .out = "Invalid input. Please enter two positive integers.\n"},
     {.program = "positive_sum_text", .args = {"5"}, .out = "Invalid input. Please enter two positive integers.\n",
      .note = "missing reads as 0, status 0"},
 
@@ -187,6 +193,8 @@ const std::vector<Case> member_table = {
     {.program = "scanned_pair_sum", .args = {"99999999999999999999", "1"}, .out = "-1 + 1 = 0\n"},
     {.program = "scanned_pair_sum", .args = {"19", "19"}, .out = "19 + 19 = 38\n"},
     {.program = "scanned_pair_sum", .args = {"", ""}, .out = "0 + 0 = 0\n"},
+    {.program = "scanned_pair_sum", .args = {"x", "y"}, .out = "0 + 0 = 0\n",
+     .note = "an argument without a number gives 0, as the program has it"},
 
     // and_shift_fold
     {.program = "and_shift_fold", .args = {"0x0F", "12"}, .out = "Result: 0\n"},
@@ -197,6 +205,7 @@ const std::vector<Case> member_table = {
     {.program = "and_shift_fold", .args = {"5", "5"}, .out = "Result: 0\n"},
     {.program = "and_shift_fold", .args = {"1", "0"}, .out = "Result: 1\n", .note = "b of 0: a as given"},
     {.program = "and_shift_fold", .args = {"3", "5"}, .out = "Result: 0\n", .note = "a of 1 goes on"},
+    {.program = "and_shift_fold", .args = {"7", "7"}, .out = "Result: 1\n", .note = "b halves down to 1, then 0"},
 
     // nonnegative_pair_sum
     {.program = "nonnegative_pair_sum", .args = {"0x10", "010"}, .out = "Sum of 16 and 8 is 24.\n"},

@@ -26,6 +26,8 @@ const std::vector<Case> list_table = {
      .note = "n of 0 reads no value"},
     {.program = "even_sum_of_listed", .args = {"2", "2147483646", "2"},
      .out = "Enter 2 numbers: Sum of even numbers: -2147483648\n", .note = "wraps"},
+    {.program = "even_sum_of_listed", .args = {"10", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+     .out = "Enter 10 numbers: Sum of even numbers: 30\n"},
 
     {.program = "array_elements_echo", .args = {"1", "7"}, .out = "Array elements: 7 \n"},
     {.program = "array_elements_echo", .args = {"3", "7"}, .out = "Array elements: 7 \n",
@@ -68,6 +70,9 @@ const std::vector<Case> list_table = {
      .out = "Sum of 5 and all positive integer inputs: 8\n"},
     {.program = "positive_inputs_sum", .args = {"2147483647", "1"},
      .out = "Sum of 2147483647 and all positive integer inputs: -2147483648\n"},
+    {.program = "positive_inputs_sum", .args = {"10", "20"}, .out = "Sum of 10 and all positive integer inputs: 30\n"},
+    {.program = "positive_inputs_sum", .args = {"1", "1"}, .out = "Sum of 1 and all positive integer inputs: 2\n",
+     .note = "1 is positive"},
     {.program = "positive_inputs_sum", .args = {"0", "3"}, .out = "Invalid input: 0\n", .status = 1},
     {.program = "positive_inputs_sum", .args = {"5"}, .out = "Usage: ./program <n>\n", .status = 1},
 
@@ -105,6 +110,7 @@ const std::vector<Case> list_table = {
     {.program = "indexed_values_echo", .args = {"4", "x", big}, .out = "Value 0: 4\nValue 1: 0\nValue 2: -1\n"},
     {.program = "indexed_values_echo", .out = ""},
     {.program = "indexed_values_echo", .args = {"2147483647", "-10"}, .out = "Value 0: 2147483647\nValue 1: -10\n"},
+    {.program = "indexed_values_echo", .args = {"-7"}, .out = "Value 0: -7\n", .note = "a single argument"},
 
     {.program = "digit_led_arguments_sum", .args = {"1", "-5", "x", "7y", " 3", "+2"}, .out = "The sum is 8\n"},
     {.program = "digit_led_arguments_sum", .args = {"9", "19"}, .out = "The sum is 28\n"},
@@ -133,6 +139,7 @@ const std::vector<Case> list_table = {
 
     {.program = "counted_words_echo", .args = {"3"}, .out = "", .note = "no words after the count"},
     {.program = "counted_words_echo", .args = {"-1"}, .out = ""},
+    {.program = "counted_words_echo", .args = {"-9"}, .out = "", .note = "n read in base 10"},
     {.program = "counted_words_echo", .args = {"x"},
      .err = "Usage: ./counted_words_echo <input> [input2] ... [inputN], where N is the number of inputs.\n",
      .status = 1},
@@ -151,6 +158,7 @@ const std::vector<Case> value_table = {
 
     {.program = "positive_scan_stderr", .args = {"7"}, .out = "Input: 7\n"},
     {.program = "positive_scan_stderr", .args = {"1"}, .out = "Input: 1\n"},
+    {.program = "positive_scan_stderr", .args = {"2147483647"}, .out = "Input: 2147483647\n"},
     {.program = "positive_scan_stderr", .args = {"0"}, .err = "Error: input must be a positive integer.\n",
      .status = 1},
     {.program = "positive_scan_stderr", .args = {"q"}, .err = "Error: invalid input. Please enter an integer.\n",

@@ -276,6 +276,7 @@ std::vector<Case> argument_or_input_cases() {
         unique(4, "1 2 3 4", "7"),
         unique(4, "1 -1 2 3", "7"),
         unique(3, "1", "4", "unread values are 0"),
+        unique(2, "x", "2", "a value that cannot be read counts as 0, as the program has it"),
         unique(1, "9", "1"),
         unique(2, "1 01", "2", "01 is 1"),
         {.program = "unique_inputs_counter", .args = {"0"}, .out = "The maximum number of unique inputs is 0\n"},
@@ -352,10 +353,11 @@ std::vector<Case> decimal_read_cases() {
              if (!r.converts || r.as_int > 100) return {};
              return one("newline_repeater", r, "Enter the number: " + std::string(std::max(r.as_int, 0), '\n'));
          }, {}},
-        // Its text and a negative count are its own: only a count of 0 is checked.
+        // A negative count, like a failed read, prints nothing, as the program has it.
         {[&](const DecimalRead& r) -> std::optional<Case> {
-             if (!r.converts || r.as_int != 0) return {};
-             return one("repeat_line_countdown", r, "Enter a number (0 to quit): ");
+             int k = held(r, 0);
+             if (k > 100) return {};
+             return one("repeat_line_countdown", r, "Enter a number (0 to quit): " + repeat("Hello, World!\n", std::max(k, 0)));
          }, {"4294967296"}},
         {[&](const DecimalRead& r) -> std::optional<Case> {
              if (!r.converts || r.as_int > 100) return {};
@@ -408,10 +410,14 @@ std::vector<Case> decimal_read_cases() {
                                  "Enter two numbers: " + n(r.as_int) + " - -4 = " + n(low32(r.as_int + 4LL)) + "\n",
                                  {"5", "-"});
          }, {}},
+        // A part that is not read is 0, as the program has it: after a failed
+        // read, or a number not followed by its slash, nothing more is read.
         {[&](const DecimalRead& r) -> std::optional<Case> {
-             if (!r.converts || !r.rest.empty()) return {};
+             std::string date = !r.converts     ? "0-00-0000"
+                                : r.rest.empty() ? n(r.as_int) + "-04-2023"
+                                                 : n(r.as_int) + "-00-0000";
              return Case{.program = "count_then_date", .args = {"0"},
-                         .out = "The date is " + n(r.as_int) + "-04-2023.\n", .input = r.text + "/4/2023",
+                         .out = "The date is " + date + ".\n", .input = r.text + "/4/2023",
                          .note = r.note};
          }, {}},
         // The second number is the first one's value written out: the two are equal.
@@ -480,6 +486,8 @@ std::vector<Case> line_cases() {
         {.program = "hello_line_optimizer", .out = hello + "hellohello hhelloo\nOptimized String: hihi hhio\n",
          .input = "hellohello hhelloo"},
         {.program = "hello_line_optimizer", .out = hello + "Hello\n\nOptimized String: Hello\n\n", .input = "Hello\n"},
+        {.program = "hello_line_optimizer", .args = {"hello"}, .out = hello + "say hello\n\nOptimized String: say hi\n\n",
+         .input = "say hello\n", .note = "arguments are not used"},
         {.program = "hello_line_optimizer", .out = hello + "\nOptimized String: \n", .note = "no input"},
         {.program = "hello_line_optimizer",
          .out = hello + "hello" + repeat("x", 94) + "\nOptimized String: hi" + repeat("x", 94) + "\n",

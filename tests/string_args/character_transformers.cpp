@@ -85,10 +85,14 @@ std::vector<Case> member_cases() {
          .note = "32-bit wrap"},
         {.program = "digit_offset_decimal", .args = {"!"}, .out = "Input: \xf1\nDecimal: 0\n", .note = "below 48 wraps in the byte"},
         {.program = "digit_offset_decimal", .args = {std::string(64, 'c')}, .out = "Input: " + std::string(64, '3') + "\nDecimal: 0\n"},
+        {.program = "digit_offset_decimal", .args = {""}, .out = "Input: \nDecimal: 0\n",
+         .note = "no digits: 0, as the program has it"},
 
         {.program = "ones_parity_report", .args = {"1", "11", "1"}, .out = "Input: 1\nOutput: 1\nInput: 11\nOutput: 0\n"},
         {.program = "ones_parity_report", .args = {"", "1"}, .out = "Input: \nOutput: 0\n"},
         {.program = "ones_parity_report", .args = {"a1b11"}, .out = "Input: a1b11\nOutput: 1\n"},
+        {.program = "ones_parity_report", .args = {"2147483647"}, .out = "Input: 2147483647\nOutput: 1\n",
+         .note = "ten characters, one 1"},
         {.program = "ones_parity_report", .args = {"1000000000000000"}, .out = "Input: 1000000000000000\nOutput: 1\n",
          .note = "one 1 among fifteen zeros"},
         {.program = "ones_parity_report"},
@@ -177,6 +181,7 @@ std::vector<Case> member_cases() {
 
         {.program = "letter_offset_mirror", .args = {"AZaz09 ~"}, .out = "@'`G09 ~"},
         {.program = "letter_offset_mirror", .args = {"Z[z{"}, .out = "'[G{", .note = "the characters just past Z and z are unchanged"},
+        {.program = "letter_offset_mirror", .args = {""}, .note = "an empty argument writes nothing"},
 
         {.program = "first_letter_code_shift", .args = {"\x13rest"}, .out = "Input: t\nOutput: t\n"},
         {.program = "first_letter_code_shift", .args = {"A"}, .out = "Input: \xc2\nOutput: P\n",
@@ -193,6 +198,8 @@ std::vector<Case> member_cases() {
 
         {.program = "uppercase_heading_passthrough", .args = {"abc", ""}, .out = "Converted to uppercase:\nabc\n\n"},
         {.program = "uppercase_heading_passthrough", .out = "Converted to uppercase:\n"},
+        {.program = "uppercase_heading_passthrough", .args = {"abc"}, .out = "Converted to uppercase:\nabc\n",
+         .note = "one argument"},
 
         {.program = "letter_digit_shift", .args = {"az09 Z!"}, .out = "b{2; Z!\n"},
         {.program = "letter_digit_shift", .args = {"z{9:"}, .out = "{{;:\n", .note = "the characters just past z and 9 are unchanged"},

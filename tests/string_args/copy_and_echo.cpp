@@ -142,6 +142,7 @@ std::vector<Case> member_cases() {
          .out = t99 + "\n" + t99 + "\n" + t99 + "\nz\n", .note = "cut to 99 bytes"},
         {.program = "each_input_copy_hello", .out = "Output: Hello World\n"},
         {.program = "each_input_copy_hello", .args = {"a", ""}, .out = "Input: a\nInput: \nOutput: Hello World\n"},
+        {.program = "each_input_copy_hello", .args = {"a"}, .out = "Input: a\nOutput: Hello World\n", .note = "one argument"},
         {.program = "each_input_copy_hello", .args = {t255, text(256), long_arg},
          .out = "Input: " + t255 + "\nInput: " + t255 + "\nInput: " + t255 + "\nOutput: Hello World\n"},
         {.program = "last_argument_copy_echo", .out = "Input: \n"},
