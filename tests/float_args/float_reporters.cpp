@@ -201,6 +201,8 @@ const std::vector<Case> members = {
     {.program = "float_calculator_thanks", .args = {"5", "-", "0"},
      .out = "The result is: 5.000000\nThank you for using the calculator. Have a nice day!\n",
      .note = "a zero b is refused only for division"},
+    {.program = "float_calculator_thanks", .args = {"7.5", "-", "10"},
+     .out = "The result is: -2.500000\nThank you for using the calculator. Have a nice day!\n"},
     {.program = "float_calculator_thanks", .args = {"-1e400", "+", "nan"},
      .out = "The result is: nan\nThank you for using the calculator. Have a nice day!\n"},
     {.program = "float_calculator_thanks", .args = {"5", "-", "nan"},
@@ -214,6 +216,8 @@ const std::vector<Case> members = {
      .note = "2^62 + 512.25 rounds once, up"},
 
     {.program = "float_op_first_char", .args = {"-3", "2"}, .out = "-3.000000 - 2.000000 = -5.00\n"},
+    {.program = "float_op_first_char", .args = {"-3", "nan"}, .out = "-3.000000 - nan = nan\n",
+     .note = "a NaN operand comes back with its sign"},
     {.program = "float_op_first_char", .args = {"+4", "0.125"}, .out = "4.000000 + 0.125000 = 4.12\n"},
     {.program = "float_op_first_char", .args = {"*2", "3"}, .out = "0.000000 * 3.000000 = 0.00\n"},
     {.program = "float_op_first_char", .args = {"+4611686018427387904", "512.25"},
@@ -326,6 +330,7 @@ const std::vector<Case> members = {
     {.program = "rpn_float_calculator", .args = {"-nan", "2", "*"}, .out = "-nan\n", .note = "a NaN operand comes back with its sign"},
 
     {.program = "argument_average", .out = "Average: 0.000000\n"},
+    {.program = "argument_average", .args = {"6"}, .out = "Average: 3.000000\n", .note = "one argument: 6 / 2"},
     {.program = "argument_average", .args = {"2", "4"}, .out = "Average: 2.000000\n"},
     {.program = "argument_average", .args = {"x", "1e3", "0x8"}, .out = "Average: 252.000000\n"},
     {.program = "argument_average", .args = {"1e308", "1e308"}, .out = "Average: inf\n",

@@ -271,6 +271,7 @@ const std::vector<Case> listing_table = {
      .note = "low 32 bits: -2147483648"},
     {.program = "grid_rows", .args = {"2", "3"}, .out = "0 1 2 \n\n3 4 5 \n\n"},
     {.program = "grid_rows", .args = {"2", "0"}, .out = "\n\n\n\n"},
+    {.program = "grid_rows", .args = {"9", "0"}, .out = harness::repeat("\n", 18), .note = "nine empty rows"},
     {.program = "grid_rows", .args = {"0", "3"}, .note = "no rows"},
     {.program = "grid_rows", .args = {"1", "10"}, .out = "0 1 2 3 4 5 6 7 8 9 \n\n"},
     {.program = "sccp_char_echo", .args = {"3", "ab", "+c"}, .out = "sccp_3\na" "sccp_+\n"},

@@ -216,6 +216,7 @@ std::vector<Case> member_cases() {
         {.program = "digit_sum_usage", .args = {"2147483647"}, .out = "The sum of the digits in 2147483647 is 46.\n"},
         {.program = "digit_sum_usage", .args = {"-123"}, .out = "The sum of the digits in -123 is 0.\n"},
         {.program = "digit_sum_usage", .args = {"0"}, .out = "The sum of the digits in 0 is 0.\n"},
+        {.program = "digit_sum_usage", .args = {"1"}, .out = "The sum of the digits in 1 is 1.\n"},
 
         {.program = "descending_from_n_minus_two", .args = {"6"}, .out = "Input: 6\n 4 3"},
         {.program = "descending_from_n_minus_two", .args = {"5"}, .out = "Input: 5\n 3"},

@@ -149,6 +149,8 @@ std::vector<Case> value_cases() {
          .note = "missing argument reads as 0"},
         {.program = "limit_sum_long", .args = {"4294967296"}, .out = "Limit must be a positive integer.\n", .status = 1},
 
+        {.program = "first_numbers_sum_demo", .args = {"0"},
+         .out = "Sum of the first 0 numbers is: 0\nMachine code: 123\nMod of 4 is: 1\n"},
         {.program = "first_numbers_sum_demo", .args = {"-5"},
          .out = "Sum of the first -5 numbers is: 0\nMachine code: 123\nMod of 4 is: 1\n"},
         {.program = "first_numbers_sum_demo", .args = {"65537"},
@@ -314,6 +316,7 @@ std::vector<Case> value_cases() {
         {.program = "positive_factorial", .args = {"-3"}, .out = "Invalid input. Please enter a positive integer.\n",
          .status = 2},
         {.program = "factorial_equation", .args = {"-2"}, .out = "-2! = 1\n"},
+        {.program = "factorial_equation", .args = {"1"}, .out = "1! = 1\n"},
         {.program = "factorial_equation", .args = {"8"}, .out = "8! = 40320\n"},
         {.program = "factorial_equation", .args = {"33"}, .out = "33! = -2147483648\n"},
         {.program = "factorial_equation", .args = {"34"}, .out = "34! = 0\n"},
@@ -325,6 +328,7 @@ std::vector<Case> value_cases() {
         {.program = "factorial_exit_usage", .args = {"2147483648"}, .out = "The factorial of -2147483648 is 1\n"},
         {.program = "factorial_exit_usage", .args = {"14"}, .out = "The factorial of 14 is 1278945280\n"},
         {.program = "factorial_nonnegative_bang", .args = {"0"}, .out = "0! = 1\n"},
+        {.program = "factorial_nonnegative_bang", .args = {"7"}, .out = "7! = 5040\n"},
         {.program = "factorial_nonnegative_bang", .args = {"10"}, .out = "10! = 3628800\n"},
         {.program = "factorial_nonnegative_bang", .args = {"-5"}, .out = "Invalid input: -5\n", .status = 1},
         {.program = "factorial_nonnegative_bang", .args = {"-12"}, .out = "Invalid input: -12\n", .status = 1},
@@ -415,6 +419,7 @@ std::vector<Case> value_cases() {
         {.program = "times_ten_report", .args = {"-1"}, .out = "Value must be non-negative.\n", .status = 2},
 
         {.program = "bit_reverse_report", .args = {"6"}, .out = "The reverse of 6 is 3\n"},
+        {.program = "bit_reverse_report", .args = {"1"}, .out = "The reverse of 1 is 1\n"},
         {.program = "bit_reverse_report", .args = {"8"}, .out = "The reverse of 8 is 1\n"},
         {.program = "bit_reverse_report", .args = {"11"}, .out = "The reverse of 11 is 13\n"},
         {.program = "bit_reverse_report", .args = {"2147483647"}, .out = "The reverse of 2147483647 is 2147483647\n"},

@@ -20,6 +20,8 @@ const std::string long_word = std::string(300, 'w');
 const std::vector<Case> buffer_table = {
     {.program = "digit_bytes_output", .args = {"8", "200", "456", "7"}, .out = "Output: \xC8\xC8\n",
      .note = "byte k keeps the low byte of value k; a byte without its top bit ends the text"},
+    {.program = "digit_bytes_output", .args = {"8", "200", "456", "7", "7"}, .out = "Output: \xC8\xC8\n",
+     .note = "four values: the last store reaches byte 6"},
     {.program = "digit_bytes_output", .args = {"8", "200", "200", "51400"}, .out = "Output: \xC8\xC8\xC8\xC8\n",
      .note = "the last store's upper bytes stay"},
     {.program = "digit_bytes_output", .args = {"3", "200", "200", "51400"}, .out = "Output: \xC8\xC8\xC8\n",
@@ -54,6 +56,9 @@ const std::vector<Case> buffer_table = {
     {.program = "vowel_led_copy", .args = {"9", "apple"},
      .out = "Original string: apple\nOptimized string: apple\nInput string: apple\n",
      .note = "the optimized string is the second copy, as the program has it"},
+    {.program = "vowel_led_copy", .args = {"2a", "apple"},
+     .out = "Original string: ap\nOptimized string: ap\nInput string: apple\n",
+     .note = "n read in base 10: 2; the optimized string is the second copy, as the program has it"},
     {.program = "vowel_led_copy", .out = "Original string: \nOptimized string: \nInput string: \n"},
 
     {.program = "memory_range_dump", .args = {"3", "5"}, .out = "Memory allocated at 0x5 bytes:\n0x00 0x00 \n"},
@@ -72,6 +77,7 @@ const std::vector<Case> buffer_table = {
 
     {.program = "raw_buffer_bytes", .args = {"3"}, .out = "0 0 0 "},
     {.program = "raw_buffer_bytes", .args = {"1"}, .out = "0 "},
+    {.program = "raw_buffer_bytes", .args = {"0"}, .out = ""},
     {.program = "raw_buffer_bytes", .args = {"abc"}, .out = "", .note = "no number: n = 0"},
     {.program = "raw_buffer_bytes", .args = {""}, .out = "", .note = "empty: no number either"},
     {.program = "raw_buffer_bytes", .args = {"-2"}, .out = "", .note = "a count below 1 prints nothing, as 0 does"},
@@ -193,6 +199,7 @@ const std::vector<Case> walk_table = {
     {.program = "truefalse_tokens", .err = "Usage: ./truefalse_tokens input\n", .status = 1},
 
     {.program = "digit_string_walk", .args = {"3"}, .out = ""},
+    {.program = "digit_string_walk", .args = {"0"}, .out = "", .note = "0 is a digit"},
     {.program = "digit_string_walk", .args = {"12345"}, .out = "", .note = "values above 3"},
     {.program = "digit_string_walk", .args = {""}, .out = ""},
     {.program = "digit_string_walk", .args = {"-3"}, .out = "Invalid input. Please enter a valid integer.\n", .status = 1},
@@ -245,6 +252,9 @@ const std::vector<Case> walk_table = {
     {.program = "zero_position_outputs", .args = {"0a0", "10"},
      .out = "Input: 1\nInput: 2\nOutput: 18\nError: Invalid input\nOutput: 24\n", .note = "walk ends with the text"},
     {.program = "zero_position_outputs", .args = {"0", "2147483640"}, .out = "Input: 1\nInput: 2\nOutput: -2147483648\n"},
+    {.program = "zero_position_outputs", .args = {"127"},
+     .out = "Input: 1\nInput: 2\nError: Invalid input\nError: Invalid input\nError: Invalid input\n",
+     .note = "argument 1 alone; a missing argument 2 is empty text, as the program has it"},
     {.program = "zero_position_outputs", .out = "Input: 1\nInput: 2\n"},
 
     {.program = "paired_index_lines", .args = {"3"}, .out = "0 1\n1 2\n2 3\n"},

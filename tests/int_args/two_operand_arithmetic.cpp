@@ -68,6 +68,7 @@ const std::vector<Case> member_table = {
      .note = "wraps; every rescan finds a number"},
     {.program = "scan_expression_loop", .args = {"9 / 0"}, .out = zero, .status = 1},
     {.program = "scan_expression_loop", .args = {"5 +"}, .note = "incomplete"},
+    {.program = "scan_expression_loop", .args = {"7", "6"}, .note = "a number alone: the scan stops at its end"},
     {.program = "scan_expression_loop", .args = {"1+2"}, .out = "1 + 2 = 3\n", .note = "text of 3 bytes ends"},
     {.program = "scan_expression_loop", .note = "missing argument"},
 
@@ -136,6 +137,7 @@ const std::vector<Case> member_table = {
     // positive_pair_sum
     {.program = "positive_pair_sum", .args = {"3", "+4z"}, .out = "3 + 4 = 7\n"},
     {.program = "positive_pair_sum", .args = {"5", "1"}, .out = "5 + 1 = 6\n"},
+    {.program = "positive_pair_sum", .args = {"1", "1"}, .out = "1 + 1 = 2\n", .note = "the least accepted values"},
     {.program = "positive_pair_sum", .args = {"9", "9"}, .out = "9 + 9 = 18\n"},
     {.program = "positive_pair_sum", .args = {"2147483647", "2147483647"}, .out = "2147483647 + 2147483647 = -2\n"},
     {.program = "positive_pair_sum", .args = {"3", "0"}, .out = "Invalid input\n", .status = 1},
@@ -264,6 +266,8 @@ const std::vector<Case> member_table = {
 
     // nonnegative_sum_check
     {.program = "nonnegative_sum_check", .args = {"0", "2147483647"}, .out = "The sum of 0 and 2147483647 is 2147483647\n"},
+    {.program = "nonnegative_sum_check", .args = {"0", "0"}, .out = "The sum of 0 and 0 is 0\n",
+     .note = "0 is not negative"},
     {.program = "nonnegative_sum_check", .args = {"1", "-1"}, .out = "Error: Inputs must be non-negative\n",
      .status = 1},
     {.program = "nonnegative_sum_check", .args = {"2147483647", "2147483647"},
@@ -279,6 +283,8 @@ const std::vector<Case> member_table = {
     {.program = "converge_pair", .args = {"-2147483648", "2147483647", "x", "y"}, .out = "Result: 2147483647\n"},
     {.program = "converge_pair", .args = {"8", "3"}, .out = "Result: 8\n", .note = "b wraps round"},
     {.program = "converge_pair", .args = {"-4"}, .out = "Result: 0\n", .note = "missing reads as 0"},
+    {.program = "converge_pair", .args = {"5"}, .out = "Result: 5\n",
+     .note = "a missing b reads as 0, as the program has it; b wraps round to a"},
     {.program = "converge_pair", .out = "Result: 0\n"},
 
     // sum_product_char

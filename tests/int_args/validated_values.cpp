@@ -134,6 +134,8 @@ const std::vector<Case> list_table = {
     {.program = "star_product_check", .out = "Product of first 0 integers is 1.\n"},
     {.program = "star_product_check", .args = {"-2147483648"}, .out = "Product of first -2147483648 integers is 1.\n"},
     {.program = "star_product_check", .args = {"3", "4", "*", "5"}, .out = "Invalid character: *\n", .status = 1},
+    {.program = "star_product_check", .args = {"2", "4", "*"}, .out = "Invalid character: *\n", .status = 1,
+     .note = "argument 3 is the last"},
     {.program = "star_product_check", .args = {"2", "4"}, .out = "Invalid character: " + nul + "\n", .status = 1,
      .note = "missing argument 3 is empty text"},
 
