@@ -98,6 +98,8 @@ const std::vector<Case> argument_table = {
     {.program = "wide_scan_argument_counts", .note = "no argument: nothing"},
     {.program = "wide_scan_argument_counts", .args = {"42", "x1", " -7", "+", ""},
      .out = "42: 1\nx1: 0\n -7: 1\n+: 0\n: 0\n"},
+    {.program = "wide_scan_argument_counts", .args = {"9", ":"}, .out = "9: 1\n:: 0\n",
+     .note = "1 for a leading number, as the program has it: 9 is a digit, ':' just past it is not"},
 
     {.program = "stdin_numbers_argument_words_sum", .out = "Sum: 0\n", .note = "no argument"},
     {.program = "stdin_numbers_argument_words_sum", .args = {"abcd", "ab"}, .out = "%%d\nInput %%d\nSum: 1684260034\n",

@@ -94,6 +94,8 @@ std::vector<Case> keyword_cases() {
         {.program = "library_header_names", .out = "Hello, this program includes the following libraries: \n"},
         {.program = "library_header_names", .args = {"math", "x", "stdio", "stdlib", "stdio.h"},
          .out = "Hello, this program includes the following libraries: \nmath.h\nstdio.h\nstdlib.h\n"},
+        {.program = "library_header_names", .args = {"stdlib"},
+         .out = "Hello, this program includes the following libraries: \nstdlib.h\n", .note = "one argument"},
 
         // topic_starter_messages
         {.program = "topic_starter_messages", .args = {"fenv_t type", "x", "Profile-Guided Instrumentation", "Framework for LLVM transformations", "fenv_t"},
@@ -154,6 +156,8 @@ std::vector<Case> keyword_cases() {
          .out = "Argument 3: 'v\n', v\nArgument 5: '(null)\n', (null)\n"},
         {.program = "switch_value_reporter", .args = {"switch", "switch", "switch", "w"}, .out = "Argument 2: 'switch\n', switch\nArgument 4: 'w\n', w\n"},
         {.program = "switch_value_reporter", .args = {"Switch"}},
+        {.program = "switch_value_reporter", .args = {"switch"}, .out = "Argument 2: '(null)\n', (null)\n",
+         .note = "one argument: no next word, shown as (null) as the program has it"},
 
         // inline_heuristics_repeater
         {.program = "inline_heuristics_repeater", .args = {"inlinheuristics", "v"}, .out = "Input: v\nInput: v\nInput: v\n"},
@@ -187,6 +191,8 @@ std::vector<Case> keyword_cases() {
         {.program = "dash_prefixed_include_check", .args = {"-", "-x", "y"}, .out = "Missing include: y\n", .status = 255},
         {.program = "dash_prefixed_include_check", .args = {"a", "b"}, .out = "Missing include: b\n", .status = 255},
         {.program = "dash_prefixed_include_check", .args = {"-", "a"}, .out = "Missing include: (null)\n", .status = 255, .note = "no next word"},
+        {.program = "dash_prefixed_include_check", .args = {"a"}, .out = "Missing include: (null)\n", .status = 255,
+         .note = "one argument: no next word, shown as (null) as the program has it"},
 
         // pgin_stop_puts
         {.program = "pgin_stop_puts", .args = {"a", "b", "-pgin", "c"}, .out = "a\nb\n"},

@@ -90,9 +90,13 @@ const std::vector<Case> member_table = {
      .out = "The number of arguments passed is: 3\nThe command-line argument 1: a\nThe command-line argument 2: b c\n"
             "(null) is a null pointer.\n",
      .note = "n+1 lines, the last for the null entry"},
+    {.program = "null_terminated_argument_list", .args = {""},
+     .out = "The number of arguments passed is: 2\nThe command-line argument 1: \n(null) is a null pointer.\n",
+     .note = "one argument"},
 
     {.program = "numbered_arguments_at_least_one", .out = "Error: Too few arguments\n", .status = 1},
     {.program = "numbered_arguments_at_least_one", .args = {"x", "y"}, .out = "Argument #1: x\nArgument #2: y\n"},
+    {.program = "numbered_arguments_at_least_one", .args = {"x"}, .out = "Argument #1: x\n", .note = "one argument"},
 
     {.program = "numbered_words_limit_ten", .out = "Argument 1: ./numbered_words_limit_ten\n",
      .note = "invocation name numbered 1"},

@@ -52,6 +52,7 @@ const std::vector<Case> table = {
 
     {.program = "words_until_dash_puts", .args = {"a", "b", "-c", "d"}, .out = "./words_until_dash_puts\na\nb\n",
      .note = "stops before the first dash word"},
+    {.program = "words_until_dash_puts", .out = "./words_until_dash_puts\n", .note = "no argument: the invocation name"},
     {.program = "words_until_dash_puts", .args = {"a"}, .out = "", .argv0 = "-name",
      .note = "invocation name beginning with a dash"},
 

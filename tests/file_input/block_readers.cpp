@@ -5,7 +5,11 @@
 // (whose reads fail rather than reach an end of file).
 #include "harness/harness.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 using harness::Case;
 using harness::replace_all;
@@ -285,6 +289,42 @@ PROGRAM_TEST(BlockReaderMemory, WholeFileTooLarge, "whole_file_contents") {
     EXPECT_EQ(o.status, 1) << o.describe();
     EXPECT_EQ(o.out, "Memory allocation failed\n");
     EXPECT_EQ(o.err, "");
+}
+
+// Where moving to the end of a directory lands, on the file system of the
+// scratch directories the programs run in, as a program measures a whole
+// file; -1 when the directory cannot be made, opened or moved in.
+long long directory_end() {
+    const char* base = getenv("TMPDIR");
+    std::string dir = std::string(base && *base ? base : "/tmp") + "/corpus-dir-XXXXXX";
+    if (!mkdtemp(dir.data())) return -1;
+    long long end = -1;
+    if (FILE* f = fopen(dir.c_str(), "r")) {
+        if (fseek(f, 0, SEEK_END) == 0) end = ftell(f);
+        fclose(f);
+    }
+    rmdir(dir.c_str());
+    return end;
+}
+
+// A directory opens and is sized by its end, as the file system gives it: on
+// ext4 a hashed directory ends at the largest offset, a size that cannot be
+// allocated, and the failure is reported; where the move to the end fails the
+// directory is read as empty, as the program has it, and where the size can be
+// allocated the read fails and the text is empty too.
+PROGRAM_TEST(BlockReaderDirectory, SizedByItsEnd, "whole_file_contents") {
+    const long long end = directory_end();
+    harness::Outcome o = harness::run({.program = "whole_file_contents", .args = {"d"}, .dirs = {"d"}});
+    EXPECT_EQ(o.err, "");
+    if (end >= (1LL << 47)) {
+        EXPECT_EQ(o.out, "Memory allocation failed\n");
+        EXPECT_EQ(o.status, 1) << o.describe();
+    } else if (end <= (1LL << 31)) {
+        EXPECT_EQ(o.out, "File contents:\n");
+        EXPECT_EQ(o.status, 0) << o.describe();
+    } else {
+        GTEST_SKIP() << "a directory that ends at " << end << " may or may not be allocated";
+    }
 }
 
 // One 4-byte item a read: 8 bytes give two reads of 1. Whether the read of 0

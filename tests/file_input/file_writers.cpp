@@ -188,6 +188,7 @@ std::vector<Case> record_cases() {
         writes(sum, {"2", "3", "x"}, "output.txt", bytes({5, 0, 0, 0})),
         writes(sum, {"2147483647", "1"}, "output.txt", bytes({0, 0, 0, 0x80}), "wraps"),
         writes(sum, {"7"}, "output.txt", bytes({7, 0, 0, 0}), "a missing second number is 0"),
+        writes(sum, {"1", "99"}, "output.txt", bytes({100, 0, 0, 0}), "a second number with a digit 9"),
         {.program = sum, .args = {"1", "2"}, .out = "Error: could not open output file\n", .status = 1, .dirs = {"output.txt"}},
 
         writes(length, {"abc"}, "input.txt", bytes({3, 0, 0, 0, 0, 0, 0, 0, 'a', 'b', 'c', 0})),

@@ -133,6 +133,7 @@ std::vector<Case> read_cases() {
         on("ten_integers", "5", repeat("5\n", 10)),
         on("ten_integers", "1 2 x 3", "1\n" + repeat("2\n", 9), "the slot keeps its last value"),
         on("ten_integers", "", repeat("0\n", 10)),
+        on("ten_integers", "1 2 3 4 5 6 7 8 9 10 11", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n", "ten reads, the eleventh number left"),
         on("ten_integers", wide, "-2147483648\n2147483647\n" + repeat("-1\n", 8)),
         on("silent_integer_scan", "1 2 3\n", ""),
         on("silent_integer_scan", "1 abc 2", "", "text that is not a number ends the reading"),
@@ -228,6 +229,8 @@ std::vector<Case> read_cases() {
          .note = "not a number: from 0"},
         {.program = "offset_then_stdin_echo", .args = {"f"}, .out = "Error: could not read input\n", .status = 1, .input = "x\n",
          .files = {{"f", " \n"}}, .note = "only white space"},
+        {.program = "offset_then_stdin_echo", .args = {"f"}, .files = {{"f", "5"}},
+         .note = "nothing on standard input: nothing echoed, as the program has it"},
     };
 }
 

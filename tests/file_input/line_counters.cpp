@@ -218,6 +218,8 @@ std::vector<Case> report_cases() {
         on("pieces_after_first_contents", "one", "File contents:\n"),
         on("pieces_after_first_contents", "abcdefghijklmnopqrstu", "File contents:\nhijklmn\nopqrstu\n",
            "pieces of seven characters"),
+        on("pieces_after_first_contents", "abcdefghijklmnopqrstuvwxyz123", "File contents:\nhijklmn\nopqrstu\nvwxyz12\n3\n",
+           "seven characters to the last piece"),
         on("pieces_after_first_contents", "", "Error: could not read from file t\n", "empty file", 1),
         {.program = "pieces_after_first_contents", .out = "Error: could not open file (null)\n", .status = 1, .note = "no argument"},
         on("name_then_input_pieces", "abcdefghi\n\n", "The input file name is: t\nInput: abcdefg\nInput: hi\n\nInput: \n\n"),

@@ -114,6 +114,9 @@ std::vector<Case> trait_cases() {
         on("first_field_of_lines", n99 + n99 + "\n", n99 + n99 + n99, "99-byte pieces; the newline arrives alone and repeats the field"),
 
         on("keyword_line_reporter", "Input\nInput", "Invalid input.\nx is -1\n", "only a last line matches"),
+        on("keyword_line_reporter", "Input\r\nInput", "Invalid input.\nx is -1\n", "the keyword after a longer line"),
+        on("keyword_line_reporter", n99 + n99 + "Input", "Invalid input.\nInvalid input.\nx is -1\n",
+           "99-byte pieces: the keyword arrives alone"),
         on("keyword_line_reporter", "Profile-Guided Instrumentation", "y is -1\n"),
         on("keyword_line_reporter", "Middle-End", "z is -1\n"),
         on("keyword_line_reporter", "Profile-Guided Instrumentation\nProfile-Guided Instrumentations",
@@ -236,6 +239,7 @@ std::vector<Case> trait_cases() {
 
         on("mark_after_dash_pieces", "a-b\nc-\nxxxxxx-y\na--b", "0: a-*\n\n1: c-*\n2: xxxxxx-\n3: y\n\n4: a-*b\n",
            "a dash that ends a piece marks nothing"),
+        on("mark_after_dash_pieces", "-bcdefgh", "0: -*cdefg\n1: h\n", "the first piece is 7 bytes too"),
 
         on("line_prefix_until_nul", nul_line, "Line: a\n\n", "stops at a NUL"),
         on("line_prefix_until_nul", "x", "Line: x\n"),

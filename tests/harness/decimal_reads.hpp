@@ -35,6 +35,7 @@ inline const std::vector<DecimalRead>& decimal_reads() {
     static const std::vector<DecimalRead> reads = {
         {"+7", true, 7, 7},
         {"-1", true, -1, -1},
+        {"-0", true, 0, 0, "", "a negative zero is 0"},
         {" \t\n7", true, 7, 7, "", "white space first"},
         {"007", true, 7, 7, "", "leading zeros"},
         {"7x", true, 7, 7, "x", "digits end at the x, left unread"},
@@ -56,14 +57,14 @@ inline const std::vector<DecimalRead>& decimal_reads() {
     return reads;
 }
 
-// One text for each main path: a negative number, digits ended by a
-// non-digit, a lone sign, a first digit 0 (the least digit), int's limit
-// passed, each limit of long long met exactly and passed; then the texts of
-// `also`. Every program that shows what it read is checked on these, and the
-// plainest reporter of a family on them all.
+// One text for each main path: a negative number, a negative zero, digits
+// ended by a non-digit, a lone sign, a first digit 0 (the least digit), int's
+// limit passed, each limit of long long met exactly and passed; then the
+// texts of `also`. Every program that shows what it read is checked on these,
+// and the plainest reporter of a family on them all.
 inline std::vector<DecimalRead> main_decimal_reads(const std::vector<std::string>& also = {}) {
-    std::vector<std::string> texts = {"-1", "7x", "-", "007", "2147483648", "9223372036854775807", "99999999999999999999",
-                                      "-9223372036854775808", "-9223372036854775809"};
+    std::vector<std::string> texts = {"-1", "-0", "7x", "-", "007", "2147483648", "9223372036854775807",
+                                      "99999999999999999999", "-9223372036854775808", "-9223372036854775809"};
     texts.insert(texts.end(), also.begin(), also.end());
     std::vector<DecimalRead> chosen;
     for (const std::string& text : texts) {

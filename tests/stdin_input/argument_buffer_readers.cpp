@@ -173,6 +173,8 @@ std::vector<Case> number_cases() {
             repeat("Invalid input. Please enter a positive number: ", 2)),
         num("square_each_argument_prompt", {}, "1\n2\n", repeat("Please enter a number: ", 3), 0, "stops at end of input"),
         num("square_each_argument_prompt", {}, repeat("9", 250), repeat("Please enter a number: ", 4)),
+        num("square_each_argument_prompt", {}, repeat("9", 99) + "\n" + repeat("9", 99), repeat("Please enter a number: ", 4), 0,
+            "99-character lines: the first one's newline is read alone"),
         num("square_each_argument_prompt", {}, "", "Please enter a number: "),
 
         num("silent_number_input", {}, big, "Enter a number: "),

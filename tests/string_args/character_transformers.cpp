@@ -95,6 +95,8 @@ std::vector<Case> member_cases() {
          .note = "ten characters, one 1"},
         {.program = "ones_parity_report", .args = {"1000000000000000"}, .out = "Input: 1000000000000000\nOutput: 1\n",
          .note = "one 1 among fifteen zeros"},
+        {.program = "ones_parity_report", .args = {"0000000000000001"}, .out = "Input: 0000000000000001\nOutput: 1\n",
+         .note = "the one 1 last of sixteen characters"},
         {.program = "ones_parity_report"},
 
         {.program = "alternate_digit_number", .args = {"ab1234567"}, .out = "Input: ab1234567\nResult: 1357.00\n"},
@@ -167,14 +169,19 @@ std::vector<Case> member_cases() {
 
         {.program = "argument_reverser_silent", .args = {"abc", ""}, .out = "Reversing 'abc'\nReversing ''\n"},
         {.program = "argument_reverser_silent"},
+        {.program = "argument_reverser_silent", .args = {"abc"}, .out = "Reversing 'abc'\n", .note = "one argument"},
+        {.program = "argument_reverser_silent", .args = {ascending(46)}, .out = "Reversing '" + ascending(46) + "'\n",
+         .note = "23 swaps: an odd number of pairs"},
 
         {.program = "half_argument_echo", .out = "Hello World\n"},
         {.program = "half_argument_echo", .args = {"abcde", "z"}, .out = "ab\n"},
         {.program = "half_argument_echo", .args = {"a"}, .out = "a\n"},
+        {.program = "half_argument_echo", .args = {"-2"}, .out = "-\n", .note = "two characters: the first kept"},
         {.program = "half_argument_echo", .args = {""}, .out = "\n"},
 
         {.program = "last_argument_reverse", .args = {"first", "abcd"}, .out = "dcba\n"},
         {.program = "last_argument_reverse", .args = {"a"}, .out = "a\n", .note = "one character"},
+        {.program = "last_argument_reverse", .args = {"128"}, .out = "821\n", .note = "three characters: one swap"},
         {.program = "last_argument_reverse", .args = {ascending(150)}, .out = reversed(ascending(99)) + "\n",
          .note = "cut to 99 bytes, then reversed"},
         {.program = "last_argument_reverse", .out = "\n", .note = "missing argument"},
@@ -223,6 +230,8 @@ std::vector<Case> member_cases() {
 
         {.program = "digits_to_float_value", .args = {"1a2.5"}, .out = "Maximum floating point number: 125.000000\n"},
         {.program = "digits_to_float_value", .args = {"x"}, .out = "Maximum floating point number: 0.000000\n"},
+        {.program = "digits_to_float_value", .args = {"7:"}, .out = "Maximum floating point number: 7.000000\n",
+         .note = "':', just past 9, is skipped"},
         {.program = "digits_to_float_value", .args = {"10"}, .out = "Maximum floating point number: 10.000000\n", .note = "a digit 0"},
         {.program = "digits_to_float_value", .args = {"99999999999999999999"},
          .out = "Maximum floating point number: 100000000000000016384.000000\n",

@@ -87,6 +87,7 @@ std::vector<Case> copier_cases() {
         ok("", "", "empty argument");
         ok("100%s %d", "100%s %d", "percent signs literal");
         if (c.keeps == whole) {
+            ok(text(24), text(24), "24 bytes: the copy fills its heap block");
             ok(long_arg, long_arg, "long argument copied whole");
         } else {
             ok(text(c.keeps), text(c.keeps), "longest argument kept whole");
@@ -127,6 +128,8 @@ std::vector<Case> member_cases() {
         {.program = "optional_heap_copy_puts", .args = {""}, .out = "\n"},
         {.program = "optional_heap_copy_echo", .out = "Please provide input.\n"},
         {.program = "optional_heap_copy_echo", .args = {"x", "y"}, .out = "Input: x\n"},
+        {.program = "optional_heap_copy_echo", .args = {text(24)}, .out = "Input: " + text(24) + "\n",
+         .note = "24 bytes: the copy fills its heap block"},
         {.program = "optional_heap_copy_echo", .args = {long_arg}, .out = "Input: " + long_arg + "\n"},
 
         // Every argument through one buffer.

@@ -99,6 +99,8 @@ std::vector<Case> member_cases() {
         {.program = "digit_run_after_first", .args = {"100"}, .out = "Enter a number: 00", .note = "a digit 0 first"},
         {.program = "digit_run_after_first", .args = {"-99999999"}, .out = "Enter a number: 99999999"},
         {.program = "digit_run_after_first", .args = {""}, .out = "Enter a number: ", .note = "empty argument"},
+        {.program = "digit_run_after_first", .args = {"", "12"}, .out = "Enter a number: ",
+         .note = "an empty first argument has no run, as the program has it: the next one is not read"},
         {.program = "digit_run_after_first", .out = "Enter a number: ", .note = "missing argument"},
         {.program = "input_lines_limit_100", .args = {l100, l101, "c"}, .out = "Input 1: " + l100 + "\n"},
         {.program = "input_lines_limit_100", .args = {"a", ""}, .out = "Input 1: a\nInput 2: \n"},
