@@ -322,6 +322,8 @@ const std::vector<Case> members = {
     {.program = "midpoint_of_two", .args = {"1e308", "1e308"}, .out = "Result: inf\n", .note = "sum overflows"},
     {.program = "midpoint_of_two", .args = {"nan", "2"}, .out = "Result: nan\n",
      .note = "a NaN operand comes back with its sign"},
+    {.program = "midpoint_of_two", .args = {"1", "nan"}, .out = "Result: nan\n",
+     .note = "a NaN second operand comes back with its sign"},
 
     {.program = "float_pair_sum", .args = {"0.1", "0.2", "9"}, .out = "The sum is 0.300000\n"},
     {.program = "float_pair_sum", .args = {"inf", "-inf"}, .out = "The sum is -nan\n"},

@@ -129,6 +129,8 @@ const std::vector<Case> classifier_table = {
     {.program = "digit_operator_pattern", .args = {"5"}, .out = "5 , * , * , * , * , "},
     {.program = "digit_operator_pattern", .args = {"150"}, .out = "1 , + , * , * , * , "},
     {.program = "digit_operator_pattern", .args = {"109"}, .out = "10 , * , + , * , * , "},
+    {.program = "digit_operator_pattern", .args = {"10"}, .out = "10 , * , + , * , * , ",
+     .note = "only values above 10 are cut"},
     {.program = "digit_operator_pattern", .args = {"1234"}, .out = "1 , + , * , * , * , "},
     {.program = "digit_operator_pattern", .args = {"-7"}, .out = "-7 , * , * , * , * , "},
     {.program = "loop_until_stop", .args = {"stop"}, .out = "Loop stopped.\n"},

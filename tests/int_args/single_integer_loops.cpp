@@ -221,6 +221,7 @@ std::vector<Case> member_cases() {
         {.program = "descending_from_n_minus_two", .args = {"6"}, .out = "Input: 6\n 4 3"},
         {.program = "descending_from_n_minus_two", .args = {"5"}, .out = "Input: 5\n 3"},
         {.program = "descending_from_n_minus_two", .args = {"4"}, .out = "Input: 4\n"},
+        {.program = "descending_from_n_minus_two", .args = {"2"}, .out = "Input: 2\n", .note = "n-2 is 0: no value"},
         {.program = "descending_from_n_minus_two", .args = {"-2147483648"}, .out = "Input: -2147483648\n",
          .note = "n-2 does not wrap to a huge count"},
 

@@ -47,6 +47,9 @@ const std::vector<Case> buffer_table = {
 
     {.program = "vowel_led_copy", .args = {"3", "apple"},
      .out = "Original string: app\nOptimized string: app\nInput string: apple\n"},
+    {.program = "vowel_led_copy", .args = {"1", "apple"},
+     .out = "Original string: a\nOptimized string: a\nInput string: apple\n",
+     .note = "one character copied twice, as the program has it"},
     {.program = "vowel_led_copy", .args = {"10", "pear"},
      .out = "Original string: pear\nOptimized string: \nInput string: pear\n"},
     {.program = "vowel_led_copy", .args = {"-4", "egg"},
@@ -68,6 +71,8 @@ const std::vector<Case> buffer_table = {
     {.program = "memory_range_dump", .args = {"0", "65535"}, .out = "Memory allocated at 0xFFFF bytes:\n" +
      repeat("0x00 ", 65535) + "\n", .note = "largest size"},
     {.program = "memory_range_dump", .args = {"5", "3"}, .out = "Error: Failed to allocate memory.\n", .status = 2},
+    {.program = "memory_range_dump", .args = {"3"}, .out = "Error: Failed to allocate memory.\n", .status = 2,
+     .note = "a missing b reads as 0, as the program has it: size -2"},
     {.program = "memory_range_dump", .args = {"0", "2147483647"}, .out = "Error: Failed to allocate memory.\n",
      .status = 2, .note = "size wraps to INT_MIN"},
     {.program = "memory_range_dump", .args = {"-2147483648", "2147483647"},
@@ -89,6 +94,7 @@ const std::vector<Case> buffer_table = {
     {.program = "bounded_prefix_print", .args = {"4", "hello"}, .out = "hel"},
     {.program = "bounded_prefix_print", .args = {"2", "hello"}, .out = "h"},
     {.program = "bounded_prefix_print", .args = {"5", "hello"}, .out = "hell"},
+    {.program = "bounded_prefix_print", .args = {"9", "abcdefghij"}, .out = "abcdefgh"},
     {.program = "bounded_prefix_print", .args = {"-3", "hello"}, .out = ""},
     {.program = "bounded_prefix_print", .args = {"2147483647", "hi"}, .out = "hi"},
     {.program = "bounded_prefix_print", .args = {"5"}, .out = "", .note = "missing text"},
@@ -110,6 +116,7 @@ const std::vector<Case> word_table = {
      .note = "no word: empty copy"},
     {.program = "first_word_copies", .args = std::vector<std::string>(32, "-2147483648"),
      .out = repeat("-2147483648\n", 32), .note = "32 arguments"},
+    {.program = "first_word_copies", .args = {"one two"}, .out = "one\n", .note = "a single argument"},
 
     {.program = "short_word_parity", .args = {"3", "123456789", "4"}, .out = "3 is odd.\n"},
     {.program = "short_word_parity", .args = {"3", " ", "12345678"}, .out = "12345678 is even.\n",
@@ -169,6 +176,8 @@ const std::vector<Case> walk_table = {
     {.program = "digit_args_printable_sum", .args = {"-1", "-1", "out"},
      .out = "The sum is 11111111111111111111111111111110 in binary format.\n", .note = "32-bit pattern"},
     {.program = "digit_args_printable_sum", .args = {"0", "0", "x"}, .out = "0 0 The sum is 0 in binary format.\n"},
+    {.program = "digit_args_printable_sum", .args = {"9", "90", "x"},
+     .out = "9 90 The sum is 1100011 in binary format.\n"},
     {.program = "digit_args_printable_sum", .args = {"2147483647", "0000000001", "x"},
      .out = "2147483647 1 The sum is 10000000000000000000000000000000 in binary format.\n", .note = "wraps"},
     {.program = "digit_args_printable_sum", .args = {"12", "x3", "9"}, .out = "12 The sum is 1100 in binary format.\n",
@@ -258,6 +267,7 @@ const std::vector<Case> walk_table = {
     {.program = "zero_position_outputs", .out = "Input: 1\nInput: 2\n"},
 
     {.program = "paired_index_lines", .args = {"3"}, .out = "0 1\n1 2\n2 3\n"},
+    {.program = "paired_index_lines", .args = {"1"}, .out = "0 1\n", .note = "one pair"},
     {.program = "paired_index_lines", .args = {"-2"}, .out = ""},
     {.program = "paired_index_lines", .out = "Usage: ./paired_index_lines input\n", .status = 1},
 

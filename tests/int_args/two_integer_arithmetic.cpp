@@ -309,6 +309,8 @@ std::vector<Case> member_cases() {
         {.program = "both_true_check", .args = {"0", "5"}, .out = "At least one input is false.\n"},
         {.program = "both_true_check", .args = {"7", "4294967296"}, .out = "At least one input is false.\n",
          .note = "low 32 bits are 0"},
+        {.program = "both_true_check", .args = {"4294967296", "2"}, .out = "At least one input is false.\n",
+         .note = "low 32 bits of argument 1 are 0"},
         {.program = "first_of_two_echo", .args = {"8"}, .out = "8\n", .note = "second argument not needed"},
         {.program = "three_labels_abc", .args = {"1", "2"}, .out = "a=1\nb=2\nc=0\n"},
         {.program = "three_labels_abc", .args = {"10", "11", "12"}, .out = "a=10\nb=11\nc=12\n"},

@@ -130,6 +130,9 @@ const std::vector<Case> member_table = {
     {.program = "argc_arithmetic", .args = {"20", "x", "y", "-1"},
      .out = "Addition: 20 + 4 = 24\nSubtraction: 20 - 3 = 17\nMultiplication: 20 * 2 = 40\n"
             "Division: 20 / 0 = -20\n"},
+    {.program = "argc_arithmetic", .args = {"20", "x", "y", "10"},
+     .out = "Addition: 20 + 4 = 24\nSubtraction: 20 - 3 = 17\nMultiplication: 20 * 2 = 40\n"
+            "Division: 20 / 0 = 2\n", .note = "argument 4 read in base 10"},
     {.program = "argc_arithmetic",
      .out = "Addition: 0 + 0 = 0\nSubtraction: 0 - -1 = 1\nMultiplication: 0 * -2 = 0\n"
             "Error: invalid input for division.\n", .note = "missing argument"},
@@ -298,6 +301,8 @@ const std::vector<Case> member_table = {
     {.program = "scanned_sum_two", .args = {"2147483647", "1"}, .out = "Sum: -2147483648\n"},
     {.program = "scanned_sum_two", .args = {"19", "19"}, .out = "Sum: 38\n"},
     {.program = "scanned_sum_two", .args = {"x", " 4"}, .out = "Sum: 4\n"},
+    {.program = "scanned_sum_two", .args = {"5", "x"}, .out = "Sum: 5\n",
+     .note = "an argument 2 without a number gives 0, as the program has it"},
     {.program = "scanned_sum_two", .out = "Sum: 0\n"},
 
     // compare_nonzero_pair: no final newline.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/decimal_reads.hpp"
 #include "harness/harness.hpp"
 
 using harness::Case;
@@ -21,6 +22,8 @@ const std::vector<Case> list_table = {
      .out = "Enter 4 numbers: Sum of even numbers: 4\n", .note = "argument after n+1 not read"},
     {.program = "even_sum_of_listed", .args = {"5", "2", "x"}, .out = "Enter 5 numbers: Sum of even numbers: 2\n",
      .note = "fewer values than n"},
+    {.program = "even_sum_of_listed", .args = {"3"}, .out = "Enter 3 numbers: Sum of even numbers: 0\n",
+     .note = "values not given add nothing, as the program has it"},
     {.program = "even_sum_of_listed", .out = "Enter 0 numbers: Sum of even numbers: 0\n"},
     {.program = "even_sum_of_listed", .args = {"0", "2"}, .out = "Enter 0 numbers: Sum of even numbers: 0\n",
      .note = "n of 0 reads no value"},
@@ -41,8 +44,16 @@ const std::vector<Case> list_table = {
 
     {.program = "repeated_first_sum", .args = {"12", "x"}, .out = "The sum is: 24\n"},
     {.program = "repeated_first_sum", .args = {"5"}, .out = "The sum is: 5\n", .note = "exactly one argument"},
+    {.program = "repeated_first_sum", .args = {"12"}, .out = "The sum is: 12\n",
+     .note = "one argument: two slots filled, one summed"},
     {.program = "repeated_first_sum", .args = {"5", "x", "y"}, .out = "The sum is: 5\n",
      .note = "short first argument: unfilled slots are 0"},
+    {.program = "repeated_first_sum", .args = [] {
+         std::vector<std::string> args(74, "x");
+         args[0] = "12";
+         return args;
+     }(), .out = "The sum is: 24\n",
+     .note = "two of the 74 slots summed are filled; the others are 0, as the program has it"},
     {.program = "repeated_first_sum", .out = "The sum is: 0\n"},
     {.program = "repeated_first_sum", .args = [] {
          std::vector<std::string> args(32, "x");
@@ -312,10 +323,25 @@ std::vector<Run> probe_runs() {
 
 const std::vector<Run> probe_table = probe_runs();
 
+// input_txt_keyword reads the first integer of input.txt as "%d" reads it, on
+// the main reads of decimal_reads.hpp; a file without a number at its start
+// shows 0, as the program has it.
+std::vector<Case> decimal_read_cases() {
+    std::vector<Case> cases;
+    for (const harness::DecimalRead& r : harness::main_decimal_reads())
+        cases.push_back({.program = "input_txt_keyword", .args = {"input.txt"},
+                         .out = "The input is: " + std::to_string(r.converts ? r.as_int : 0) + "\n",
+                         .files = {{"input.txt", r.text}}, .note = r.note});
+    return cases;
+}
+
+const std::vector<Case> decimal_read_table = decimal_read_cases();
+
 }  // namespace
 
 HARNESS_TABLE(ValidatedListWalks, list_table);
 HARNESS_TABLE(ValidatedSingleValues, value_table);
+HARNESS_TABLE(ValidatedDecimalReads, decimal_read_table);
 HARNESS_PROBES(ValidatedValuesProbes, probe_table);
 
 // How the double sum shows through "%d" is the program's own affair; the
