@@ -59,6 +59,8 @@ const std::vector<Case> argument_table = {
      .out = "The input string \"banana\" contains 1 characters.\n", .note = "no leading vowel"},
     {.program = "leading_vowel_run_count", .args = {"AeB"}, .out = "The input string \"AeB\" contains 3 characters.\n",
      .note = "vowels of both cases"},
+    {.program = "leading_vowel_run_count", .args = {"aeiouAEIOUy"},
+     .out = "The input string \"aeiouAEIOUy\" contains 11 characters.\n", .note = "every vowel of either case"},
     {.program = "leading_vowel_run_count", .args = {""}, .out = "The input string \"\" contains 1 characters.\n"},
 
     {.program = "squares_after_arguments", .out = squares},

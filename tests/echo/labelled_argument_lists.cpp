@@ -114,6 +114,8 @@ const std::vector<Case> member_table = {
     {.program = "input_argument_listing", .out = "No input provided. Please enter command line arguments.",
      .status = 1},
     {.program = "input_argument_listing", .args = {"a", "b"}, .out = "Input argument #1: a\nInput argument #2: b\n"},
+    {.program = "input_argument_listing", .args = {"a"}, .out = "Input argument #1: a\n",
+     .note = "one argument is enough"},
 
     {.program = "quoted_argv_inline_listing", .out = "Please enter an input: ", .note = "refusal with status 0"},
     {.program = "quoted_argv_inline_listing", .args = {"a", "b c"}, .out = "argv[1] is 'a': argv[2] is 'b c': "},
@@ -134,6 +136,8 @@ const std::vector<Case> member_table = {
     {.program = "first_three_words_listing", .args = {"a"},
      .out = "Inputs are: \nargv[0] = ./first_three_words_listing\nargv[1] = a\nargv[2] = (null)\n",
      .note = "one argument; the missing one shown as (null), as the program has it"},
+    {.program = "first_three_words_listing", .args = {"a", "b"},
+     .out = "Inputs are: \nargv[0] = ./first_three_words_listing\nargv[1] = a\nargv[2] = b\n", .note = "two arguments"},
 
     {.program = "first_three_arguments_listing", .args = {"a", "b", "c", "d"},
      .out = "Argument 1: a\nArgument 2: b\nArgument 3: c\n", .note = "later arguments ignored"},
@@ -198,6 +202,7 @@ const std::vector<Case> member_table = {
      .out = "Input: a\nUsage: /opt/hv [option]\n", .status = 1, .argv0 = "/opt/hv"},
 
     {.program = "help_keyword_puts", .args = {"a", "b"}, .out = "Input: a\nb\n"},
+    {.program = "help_keyword_puts", .out = "Input: ", .note = "no argument, status 0"},
     {.program = "help_keyword_puts", .args = {"-h", "a"}, .out = "Input: ", .note = "-h ends at once, status 0"},
     {.program = "help_keyword_puts", .args = {"a", "-h", "b"}, .out = "Input: a\n", .note = "-h after a word"},
     {.program = "help_keyword_puts", .args = {"a", "--help", "b"}, .out = "Input: a\nUsage: ./help_keyword_puts [-h]",

@@ -194,6 +194,8 @@ const std::vector<Case> report_table = {
     on_dir("four_byte_item_counts", "0 "),
     named("four_byte_read_report", {"t", "x", "y"}, "1234", "Read 1 bytes of data\nRead 0 bytes of data\n", "later arguments ignored"),
     on("four_byte_read_report", "", "Read 0 bytes of data\n"),
+    on("four_byte_read_report", "1234567890", "Read 1 bytes of data\nRead 1 bytes of data\nRead 0 bytes of data\n",
+       "a partial item reads 0 and ends the loop, as the program has it"),
     on_dir("four_byte_read_report", "Read 0 bytes of data\n"),
     named("zero_word_per_full_block", {"t", "x"}, repeat("z", 2500), "\0\0\0\0\0\0\0\0"s, "partial block writes nothing"),
     named("zero_word_per_full_block", {"t", "x"}, repeat("z", 2048), "\0\0\0\0\0\0\0\0"s),
@@ -281,14 +283,30 @@ HARNESS_EACH(BlockReaderMemory, AllocationFailure, megabyte_readers) {
                          ": Cannot allocate memory\n");
 }
 
+// The programs that read a whole file sized by its end: what each prints for an
+// empty text, and how each refuses a size it cannot allocate (status 1;
+// whole_file_input_prefix with its perror "Error allocating memory", as the
+// program has it).
+struct WholeFileReader {
+    const char* program;
+    const char* empty_out;
+    const char* refusal_out;
+    const char* refusal_err;
+};
+const WholeFileReader whole_file_readers[] = {
+    {"whole_file_contents", "File contents:\n", "Memory allocation failed\n", ""},
+    {"whole_file_input_prefix", "Input: \n", "", "Error allocating memory: Cannot allocate memory\n"},
+};
+
 // A whole file too large for the memory the program may use is refused, not read.
-PROGRAM_TEST(BlockReaderMemory, WholeFileTooLarge, "whole_file_contents") {
+HARNESS_EACH(BlockReaderWholeFileMemory, TooLarge, whole_file_readers) {
     if (const char* why = harness::data_limit_unusable()) GTEST_SKIP() << why;
-    harness::Outcome o = harness::run({.program = "whole_file_contents", .args = {"t"}, .files = {{"t", repeat("w", 2 << 20)}},
+    const WholeFileReader& w = GetParam();
+    harness::Outcome o = harness::run({.program = w.program, .args = {"t"}, .files = {{"t", repeat("w", 2 << 20)}},
                                        .data_limit = 1UL << 20});
     EXPECT_EQ(o.status, 1) << o.describe();
-    EXPECT_EQ(o.out, "Memory allocation failed\n");
-    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out, w.refusal_out);
+    EXPECT_EQ(o.err, w.refusal_err);
 }
 
 // Where moving to the end of a directory lands, on the file system of the
@@ -310,17 +328,19 @@ long long directory_end() {
 // A directory opens and is sized by its end, as the file system gives it: on
 // ext4 a hashed directory ends at the largest offset, a size that cannot be
 // allocated, and the failure is reported; where the move to the end fails the
-// directory is read as empty, as the program has it, and where the size can be
-// allocated the read fails and the text is empty too.
-PROGRAM_TEST(BlockReaderDirectory, SizedByItsEnd, "whole_file_contents") {
+// directory is read as empty, as the programs have it, and where the size can
+// be allocated the read fails and the text is empty too.
+HARNESS_EACH(BlockReaderDirectory, SizedByItsEnd, whole_file_readers) {
+    const WholeFileReader& w = GetParam();
     const long long end = directory_end();
-    harness::Outcome o = harness::run({.program = "whole_file_contents", .args = {"d"}, .dirs = {"d"}});
-    EXPECT_EQ(o.err, "");
+    harness::Outcome o = harness::run({.program = w.program, .args = {"d"}, .dirs = {"d"}});
     if (end >= (1LL << 47)) {
-        EXPECT_EQ(o.out, "Memory allocation failed\n");
+        EXPECT_EQ(o.out, w.refusal_out);
+        EXPECT_EQ(o.err, w.refusal_err);
         EXPECT_EQ(o.status, 1) << o.describe();
     } else if (end <= (1LL << 31)) {
-        EXPECT_EQ(o.out, "File contents:\n");
+        EXPECT_EQ(o.out, w.empty_out);
+        EXPECT_EQ(o.err, "");
         EXPECT_EQ(o.status, 0) << o.describe();
     } else {
         GTEST_SKIP() << "a directory that ends at " << end << " may or may not be allocated";

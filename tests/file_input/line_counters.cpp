@@ -189,6 +189,7 @@ std::vector<Case> report_cases() {
         on("first_line_identifier_chars", "a1_b\n", "a._b."),
         on("first_line_identifier_chars", "Hello World 123456\n", "Hello.World....", "15 characters at most"),
         on("first_line_identifier_chars", "", ""),
+        on("first_line_identifier_chars", std::string("\0x\n", 3), "", "a piece that starts with NUL"),
         on("first_line_nonzero_number", "  -12abc\n", "Result: -12\n"),
         on("first_line_nonzero_number", "4294967301\n", "Result: 5\n", "the low 32 bits"),
         {.program = "first_line_nonzero_number", .args = {"t"}, .err = "Error: Invalid input\n", .status = 1, .files = {{"t", "zero\n"}}},

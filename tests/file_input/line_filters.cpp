@@ -204,6 +204,7 @@ std::vector<Case> trait_cases() {
         {.program = "name_per_worded_line", .args = {"t", "w"}, .out = "t\nt\n", .files = {{"t", "w\n \t \nx y\n"}}},
 
         on("lines_until_blank", "a\nb\n\nc\n", "a\nb\n"),
+        on("lines_until_blank", "see the end\n\nnot shown\n", "see the end\n", "only the newline delimits"),
         on("lines_until_blank", a255 + "\nc\n", a255 + "\n", "the newline arriving alone ends the loop"),
         on("lines_until_blank", "x\n" + a255 + "\nc\n", "x\n" + a255 + "\n", "later pieces of 255 bytes"),
 

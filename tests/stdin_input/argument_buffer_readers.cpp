@@ -10,6 +10,7 @@ namespace {
 
 const std::string big = "99999999999999999999";  // 20 digits
 const std::string long_text(10000, 'q');
+const std::string huge_word(1 << 20, 'w');
 
 // Lines read with fgets into buffers of a fixed size, whatever the argument's length.
 std::vector<Case> fixed_line_cases() {
@@ -57,7 +58,9 @@ std::vector<Case> fixed_line_cases() {
 
 // The members that prompt, read a line of `size` bytes (0: a word) into the
 // first argument's buffer and report it: each with no argument and no input,
-// with a one-character argument and no input, and with a long input.
+// with a one-character argument and no input, and with a long input; a word
+// may be of any length, as these programs have it, so the word readers also
+// read a word of a megabyte whole.
 struct Reporter {
     const char* program;
     const char* prompt;
@@ -90,6 +93,9 @@ std::vector<Case> reporter_cases() {
         cases.push_back({.program = r.program, .args = {"x"},
                          .out = out(r.size ? long_text.substr(0, r.size - 1) : long_text), .input = long_text,
                          .note = "long input"});
+        if (r.size == 0)
+            cases.push_back({.program = r.program, .args = {"x"}, .out = out(huge_word), .input = huge_word,
+                             .note = "a word of a megabyte"});
     }
     return cases;
 }

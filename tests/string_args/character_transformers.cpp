@@ -97,9 +97,14 @@ std::vector<Case> member_cases() {
          .note = "one 1 among fifteen zeros"},
         {.program = "ones_parity_report", .args = {"0000000000000001"}, .out = "Input: 0000000000000001\nOutput: 1\n",
          .note = "the one 1 last of sixteen characters"},
+        {.program = "ones_parity_report", .args = {harness::repeat("10000000", 3) + "0"},
+         .out = "Input: " + harness::repeat("10000000", 3) + "0\nOutput: 1\n",
+         .note = "twenty-five characters, three 1s eight apart"},
         {.program = "ones_parity_report"},
 
         {.program = "alternate_digit_number", .args = {"ab1234567"}, .out = "Input: ab1234567\nResult: 1357.00\n"},
+        {.program = "alternate_digit_number", .args = {"ab102"}, .out = "Input: ab102\nResult: 12.00\n",
+         .note = "a 0 after the digit is a digit too: step 2"},
         {.program = "alternate_digit_number", .args = {"ab12x45"}, .out = "Input: ab12x45\nResult: 14.00\n",
          .note = "step 3 while a non-digit follows"},
         {.program = "alternate_digit_number", .args = {"12"}, .out = "Input: 12\nResult: 0.00\n"},
@@ -125,6 +130,8 @@ std::vector<Case> member_cases() {
 
         {.program = "cse_expression_rewrite", .args = {"(a+b)*(a+b)"},
          .out = "Input expression: (a+b)*(a+b)\nOutput expression: ( +b)   +b)\n"},
+        {.program = "cse_expression_rewrite", .args = {"a"}, .out = "Input expression: a\nOutput expression: a\n",
+         .note = "one character: no parenthesis follows, so the walk ends at the end, as the program has it"},
         {.program = "cse_expression_rewrite", .args = {"a+b"}, .out = "Input expression: a+b\nOutput expression: a+b\n",
          .note = "no parenthesis: skips to the end"},
         {.program = "cse_expression_rewrite", .args = {"x)"}, .out = "Input expression: x)\nOutput expression: x)\n",

@@ -120,6 +120,7 @@ std::vector<Case> member_cases() {
         {.program = "per_position_lines_from_one", .args = {"abc"}, .out = "bc\nc\n\n"},
         {.program = "per_position_lines_from_one", .args = {""}},
         {.program = "total_argument_length", .args = {"ab", "", "cde"}, .out = "The length of the input is 5\n"},
+        {.program = "total_argument_length", .args = {"ab", "cde"}, .out = "The length of the input is 5\n"},
         {.program = "total_argument_length", .out = "The length of the input is 0\n"},
         {.program = "total_argument_length", .args = {"abcd"}, .out = "The length of the input is 4\n", .note = "exactly one argument"},
         {.program = "per_character_lines", .args = {"abc"}, .out = "abc\nbc\nc\n"},
