@@ -336,10 +336,10 @@ std::string Outcome::describe() const {
 
 namespace {
 
-// The environment of every program run: this process's, plus the setting that
+// The environment of every program run: this process's, with the setting that
 // makes a sanitized program asking for more memory than the machine has get a
-// null pointer back, as a plain build does, instead of being stopped (unless
-// ASAN_OPTIONS is set already).
+// null pointer back, as a plain build does, instead of being stopped (added to
+// an ASAN_OPTIONS already set unless that one says otherwise).
 char** program_environment() {
     static std::vector<std::string> texts;
     static std::vector<char*> env;
@@ -347,13 +347,35 @@ char** program_environment() {
         bool has_asan = false;
         for (char** e = environ; *e; ++e) {
             texts.emplace_back(*e);
-            has_asan = has_asan || strncmp(*e, "ASAN_OPTIONS=", 13) == 0;
+            if (strncmp(*e, "ASAN_OPTIONS=", 13) != 0) continue;
+            has_asan = true;
+            if (!strstr(*e, "allocator_may_return_null")) texts.back() += ":allocator_may_return_null=1";
         }
         if (!has_asan) texts.emplace_back("ASAN_OPTIONS=allocator_may_return_null=1");
         for (auto& t : texts) env.push_back(t.data());
         env.push_back(nullptr);
     }
     return env.data();
+}
+
+// A sanitized program whose allocation fails gets a null pointer back, as a
+// plain build does, but the runtime also says so on standard error
+// ("==PID==WARNING: AddressSanitizer failed to allocate 0x... bytes"): that
+// line is the sanitizer's, not the program's, and is dropped.
+void drop_allocation_warnings(std::string& err) {
+    const std::string mark = "WARNING: AddressSanitizer failed to allocate ";
+    for (size_t at = err.find(mark); at != std::string::npos; at = err.find(mark, at)) {
+        size_t start = err.rfind('\n', at);
+        start = start == std::string::npos ? 0 : start + 1;
+        size_t end = err.find('\n', at);
+        end = end == std::string::npos ? err.size() : end + 1;
+        if (err.compare(start, 2, "==") != 0) {
+            at = end;
+            continue;
+        }
+        err.erase(start, end - start);
+        at = start;
+    }
 }
 
 // Starts the program with posix_spawn (a vfork-style start that copies
@@ -531,6 +553,7 @@ Outcome run(const Run& r) {
             o.signal = WTERMSIG(wstatus);
         }
     }
+    if (programs_sanitized) drop_allocation_warnings(o.err);
     int dirfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirfd < 0 || !collect_and_empty(dirfd, "", o.files)) scratch_dir.clear();  // a new one next time
     std::vector<std::string> program_argv{argv0};
