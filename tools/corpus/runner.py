@@ -29,12 +29,13 @@ _worker = {}
 
 
 def worker_folder():
-    """This process's folders: run/ (the programs' current folder) and io/."""
+    """This process's folder, run/ in it the programs' current folder; and
+    its standard input, output and error files (in memory, made once: opening
+    files on disk afresh for every run cost more than the run)."""
     if _worker.get("pid") != os.getpid():
         base = tempfile.mkdtemp(prefix="corpus-runs-")
         os.makedirs(os.path.join(base, "run"))
-        os.makedirs(os.path.join(base, "io"))
-        _worker.update(pid=os.getpid(), base=base)
+        _worker.update(pid=os.getpid(), base=base, io=[os.memfd_create(part) for part in ("in", "out", "err")])
         soft, hard = resource.getrlimit(resource.RLIMIT_FSIZE)
         if hard == resource.RLIM_INFINITY or hard > FILE_LIMIT:
             resource.setrlimit(resource.RLIMIT_FSIZE, (FILE_LIMIT, hard))
@@ -73,6 +74,8 @@ def read_back(fd):
 def collect(folder):
     """Every regular file under folder by its relative name, then removed with everything else there."""
     found = {}
+    if not os.listdir(folder):
+        return found
     for base, dirs, files in os.walk(folder):
         for name in files:
             path = os.path.join(base, name)
@@ -118,45 +121,42 @@ def run(path, case, timeout, prefix=(), env=None):
         with open(target, "wb") as f:
             f.write((value if isinstance(value, str) else value["head"]).encode("latin-1"))
     argv = case.get("argv") or ["./" + os.path.basename(path)]
-    io = os.path.join(base, "io")
-    fds = [os.open(os.path.join(io, part), os.O_RDWR | os.O_CREAT | os.O_TRUNC | os.O_CLOEXEC, 0o600)
-           for part in ("in", "out", "err")]
+    fds = _worker["io"]
+    for fd in fds:
+        os.ftruncate(fd, 0)
+        os.lseek(fd, 0, os.SEEK_SET)
     record = {"out": "", "err": "", "status": -1, "signal": 0, "timed_out": False}
+    data = case.get("input", "")
+    os.write(fds[0], (data if isinstance(data, str) else data["head"]).encode("latin-1"))
+    os.lseek(fds[0], 0, os.SEEK_SET)
+    start_file, start_argv = command_of(path, argv, prefix)
+    started = time.monotonic()
     try:
-        data = case.get("input", "")
-        os.write(fds[0], (data if isinstance(data, str) else data["head"]).encode("latin-1"))
-        os.lseek(fds[0], 0, os.SEEK_SET)
-        start_file, start_argv = command_of(path, argv, prefix)
-        started = time.monotonic()
-        try:
-            proc = subprocess.Popen(start_argv, executable=start_file, stdin=fds[0], stdout=fds[1], stderr=fds[2],
-                                    cwd=here, env=env or program_env(), process_group=0, restore_signals=True)
-        except OSError as e:
-            record.update(err="cannot start %s: %s" % (start_file, e), status=127, files={}, seconds=0.0)
-            collect(here)
-            return record
-        waited = select.poll()
-        pidfd = os.pidfd_open(proc.pid)
-        waited.register(pidfd, select.POLLIN)
-        if not waited.poll(max(1, int(timeout * 1000))):
-            record["timed_out"] = True
-        os.close(pidfd)
-        try:
-            os.killpg(proc.pid, signal.SIGKILL)
-        except OSError:
-            pass
-        status = proc.wait()
-        record["seconds"] = round(time.monotonic() - started, 6)
-        if record["timed_out"]:
-            pass
-        elif status < 0:
-            record["signal"] = -status
-        else:
-            record["status"] = status
-        record["out"], record["err"] = kept(read_back(fds[1])), kept(read_back(fds[2]))
-    finally:
-        for fd in fds:
-            os.close(fd)
+        proc = subprocess.Popen(start_argv, executable=start_file, stdin=fds[0], stdout=fds[1], stderr=fds[2],
+                                cwd=here, env=env or _worker.setdefault("env", program_env()), process_group=0, restore_signals=True)
+    except OSError as e:
+        record.update(err="cannot start %s: %s" % (start_file, e), status=127, files={}, seconds=0.0)
+        collect(here)
+        return record
+    waited = select.poll()
+    pidfd = os.pidfd_open(proc.pid)
+    waited.register(pidfd, select.POLLIN)
+    if not waited.poll(max(1, int(timeout * 1000))):
+        record["timed_out"] = True
+    os.close(pidfd)
+    try:
+        os.killpg(proc.pid, signal.SIGKILL)
+    except OSError:
+        pass
+    status = proc.wait()
+    record["seconds"] = round(time.monotonic() - started, 6)
+    if record["timed_out"]:
+        pass
+    elif status < 0:
+        record["signal"] = -status
+    else:
+        record["status"] = status
+    record["out"], record["err"] = kept(read_back(fds[1])), kept(read_back(fds[2]))
     record["files"] = collect(here)
     return record
 
