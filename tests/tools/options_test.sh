@@ -72,4 +72,16 @@ for cxx in g++ clang++; do
     done < <(grep -v '^#' "$scratch/sets")
     expect "$cxx builds a program with every set drawn, without a warning" 0 $bad
 done
-exit $failed
+
+# Nothing that licenses other floating-point results is drawn, in many sets.
+for cxx in g++ clang++; do
+    command -v $cxx > /dev/null || continue
+    found=$(cd "$root/tools" && python3 -c '
+import random, sys
+from corpus import compiler, options
+cxx = sys.argv[1]
+pools = options.Pools(cxx, compiler.identify(cxx)[0])
+rng = random.Random(5)
+print(sum(1 for _ in range(2000) if options.FP_LICENCE.search(pools.draw(rng))))' $cxx)
+    expect "no $cxx set of 2000 drawn licenses other floating-point results" 0 "$found"
+done

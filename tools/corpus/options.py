@@ -52,14 +52,21 @@ CLANG_FLAGS = ["vectorize", "slp-vectorize", "unroll-loops", "inline-functions",
                "split-machine-functions", "stack-clash-protection"]
 
 # -mllvm switches of the loop and vectoriser passes, with the values drawn.
+# A forced vector width or interleave count above 1 is taken as the loop's own
+# vectorisation hint, which lets the vectoriser reorder a floating-point sum
+# (other results, as -ffast-math gives): only 1, which keeps loops scalar.
 LLVM_SWITCHES = [("unroll-threshold", [0, 50, 150, 300, 1000]), ("unroll-count", [2, 3, 4, 8]),
-                 ("unroll-runtime", None), ("unroll-allow-partial", None), ("force-vector-width", [1, 2, 4, 8, 16]),
-                 ("force-vector-interleave", [1, 2, 4]), ("vectorizer-maximize-bandwidth", None),
+                 ("unroll-runtime", None), ("unroll-allow-partial", None), ("force-vector-width", [1]),
+                 ("force-vector-interleave", [1]), ("vectorizer-maximize-bandwidth", None),
                  ("enable-interleaved-mem-accesses", None), ("enable-loopinterchange", None),
                  ("enable-unroll-and-jam", None), ("enable-loop-distribute", None), ("extra-vectorizer-passes", None),
                  ("slp-threshold", [-10, -2, 0, 2, 10]), ("inline-threshold", [0, 25, 225, 1000]),
                  ("enable-loop-flatten", None), ("enable-loop-versioning-licm", None), ("enable-gvn-hoist", None),
                  ("enable-gvn-sink", None), ("enable-dfa-jump-thread", None)]
+
+# What a drawn set must never hold: leave to give other floating-point results.
+FP_LICENCE = re.compile(r"fast-math|-ffp-contract|-fexcess-precision|unsafe-math|associative-math|reciprocal-math|"
+                        r"finite-math|-fno-signed-zeros|-fno-trapping-math|force-vector-(width|interleave)=([2-9]|\d\d)")
 
 # What the x86-64 levels need of the machine, by /proc/cpuinfo's flags.
 MARCH_NEEDS = {"x86-64": [], "x86-64-v2": ["ssse3", "sse4_1", "sse4_2", "popcnt", "cx16"],
