@@ -376,9 +376,13 @@ def failure_groups(page, name):
     return list(groups.values())
 
 
-def good_command(page, name):
-    """The compile command of the first column where the program passes, else
-    the first column's compiler at -O0."""
+def good_command(page, name, column=None):
+    """The same compiler at the plain -O level for a drawn option set (as the
+    matrix bisects it), else the compile command of the first column where
+    the program passes, else the first column's compiler at -O0."""
+    if column is not None and column.facts.get("drawn") and column.command:
+        from .options import level_of
+        return "%s %s" % (shlex.split(column.command)[0], level_of(column.flags or column.command))
     for c in page.columns:
         r = c.programs.get(name)
         if c.command and r and not r.get("failed"):
@@ -416,7 +420,7 @@ def next_commands(page, name, column):
     repro = "%s repro %s --bin %s -o repro-%s" % (TOOL, name, shlex.quote(bindir), name)
     done = bisected(column, name)
     bisect = done[1] if done and done[1] else "%s bisect %s --good %s --bad %s" % (
-        TOOL, name, shlex.quote(good_command(page, name)), shlex.quote(column.command or "CXX FLAGS"))
+        TOOL, name, shlex.quote(good_command(page, name, column)), shlex.quote(column.command or "CXX FLAGS"))
     return repro + "\n" + bisect
 
 
