@@ -32,7 +32,7 @@ NEVER = re.compile(r"^-f(no-)?(fast-math|associative-math|reciprocal-math|finite
                    r"asynchronous-unwind-tables|unwind-tables|exceptions|non-call-exceptions|"
                    r"delete-dead-exceptions|var-tracking.*|split-stack|stack-protector.*|trapv|"
                    r"semantic-interposition|ipa-.*-clone|keep-.*|reorder-blocks-and-partition|reg-struct-return|"
-                   r"pcc-struct-return|sched-spec-load-dangerous|opt-info|save-optimization-record|"
+                   r"pcc-struct-return|sched-s[p]ec-load-dangerous|opt-info|save-optimization-record|"
                    r"handle-exceptions|vpt)$")
 
 # Parameters of loops and inlining drawn for g++, with the ranges drawn
