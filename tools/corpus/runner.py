@@ -29,13 +29,15 @@ _worker = {}
 
 
 def worker_folder():
-    """This process's folder, run/ in it the programs' current folder; and
-    its standard input, output and error files (in memory, made once: opening
-    files on disk afresh for every run cost more than the run)."""
+    """This process's folder, run/ in it the programs' current folder; its
+    standard input, output and error files (in memory, made once: opening
+    files on disk afresh for every run cost more than the run); and the
+    environment of its runs."""
     if _worker.get("pid") != os.getpid():
         base = tempfile.mkdtemp(prefix="corpus-runs-")
         os.makedirs(os.path.join(base, "run"))
-        _worker.update(pid=os.getpid(), base=base, io=[os.memfd_create(part) for part in ("in", "out", "err")])
+        _worker.update(pid=os.getpid(), base=base, io=[os.memfd_create(part) for part in ("in", "out", "err")],
+                       env=program_env())
         soft, hard = resource.getrlimit(resource.RLIMIT_FSIZE)
         if hard == resource.RLIM_INFINITY or hard > FILE_LIMIT:
             resource.setrlimit(resource.RLIMIT_FSIZE, (FILE_LIMIT, hard))
@@ -133,7 +135,7 @@ def run(path, case, timeout, prefix=(), env=None):
     started = time.monotonic()
     try:
         proc = subprocess.Popen(start_argv, executable=start_file, stdin=fds[0], stdout=fds[1], stderr=fds[2],
-                                cwd=here, env=env or _worker.setdefault("env", program_env()), process_group=0, restore_signals=True)
+                                cwd=here, env=env or _worker["env"], process_group=0, restore_signals=True)
     except OSError as e:
         record.update(err="cannot start %s: %s" % (start_file, e), status=127, files={}, seconds=0.0)
         collect(here)
