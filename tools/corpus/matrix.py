@@ -5,7 +5,6 @@ checked taking that verdict, and one table of it all."""
 import glob
 import json
 import os
-import re
 import shlex
 import shutil
 import subprocess
@@ -16,6 +15,7 @@ from .cases import program_entries, verdicts
 from .common import fail, family_of, folder_of, indent, say
 from . import compiler, formats
 from .report import first_failure
+from .configs import Config, config_name, configurations, default_options, llvm_profdata, mangled, read_options
 
 
 def add_parser(sub, shared):
@@ -47,98 +47,6 @@ def add_parser(sub, shared):
     from .fuzz import add_fuzz_options
     add_fuzz_options(p, inputs_flag=None)
     p.set_defaults(handler=run)
-
-
-TORTURE_UNROLL = "-O3 -fomit-frame-pointer -funroll-loops"
-TORTURE_MORE = "-fpeel-loops -ftracer"
-
-
-def default_options(cxx, kind):
-    unroll = TORTURE_UNROLL
-    if all(compiler.takes(cxx, flag) for flag in TORTURE_MORE.split()):
-        unroll += " " + TORTURE_MORE
-    sets = ["-O0", "-O1", "-O2", unroll, "-O3 -g", "-Os"]
-    if kind == "clang":
-        sets.append("-Oz")
-    return sets + ["-O2 -flto", "pgo"]
-
-
-def read_options(text):
-    """The option sets of --options: a file's lines or ';'-separated sets."""
-    if os.path.isfile(text):
-        with open(text) as f:
-            sets = [line.split("#", 1)[0].strip() for line in f]
-    else:
-        sets = [s.strip() for s in text.split(";")]
-    sets = [s for s in sets if s]
-    if not sets:
-        fail("no option sets in " + text)
-    return sets
-
-
-def config_name(flags, taken):
-    """A folder name for an option set: its words without their dashes, joined
-    by '_' ("-O3 -g" is O3_g, "" is default), unique in the matrix."""
-    words = [re.sub(r"[^A-Za-z0-9.+=-]", "-", w.lstrip("-")) for w in shlex.split(flags)]
-    name = "_".join(w for w in words if w) or "default"
-    if len(name) > 60:
-        import hashlib
-        name = name[:50] + "_" + hashlib.md5(flags.encode()).hexdigest()[:8]
-    base, n = name, 2
-    while name in taken:
-        name, n = "%s_%d" % (base, n), n + 1
-    taken.add(name)
-    return name
-
-
-class Config:
-    def __init__(self, name, flags, shown=None, pgo=None, drawn=False):
-        self.name, self.flags, self.pgo = name, flags, pgo  # pgo: None, "generate" or "use"
-        self.drawn, self.bisect = drawn, {}
-        self.shown = shown or flags
-        self.seconds, self.broken, self.results = 0.0, {}, {}
-        self.checked, self.reused, self.tests_saved = 0, 0, 0
-        self.fuzzed, self.check_seconds, self.fuzz_seconds = 0, 0.0, 0.0
-
-
-def configurations(sets, kind):
-    taken, configs = set(), []
-    for s in sets:
-        words = shlex.split(s)
-        if words and words[0] == "pgo":
-            flags = " ".join(words[1:]) or "-O2"
-            name = "pgo" if not words[1:] else "pgo_" + config_name(flags, set())
-            name = config_name(name, taken)
-            gen = "-fprofile-generate" if kind == "gcc" else "-fprofile-instr-generate"
-            use = "-fprofile-use" if kind == "gcc" else "-fprofile-instr-use"
-            configs.append(Config(name + "-instrumented", flags, "%s %s" % (flags, gen), pgo="generate"))
-            configs.append(Config(name, flags, "%s %s" % (flags, use), pgo="use"))
-        else:
-            configs.append(Config(config_name(s, taken), s))
-    return configs
-
-
-def mangled(path):
-    """A path as GCC names a profile after it in a -fprofile-generate=DIR folder."""
-    return path.replace("/", "#")
-
-
-def llvm_profdata(cxx, major):
-    """The llvm-profdata of the same LLVM version as clang++ `cxx`."""
-    here = os.path.dirname(os.path.realpath(shutil.which(cxx) or cxx))
-    candidates = [os.path.join(here, "llvm-profdata")]
-    if major:
-        candidates += [shutil.which("llvm-profdata-%d" % major) or "",
-                       "/usr/lib/llvm-%d/bin/llvm-profdata" % major]
-    for c in candidates:
-        if c and os.access(c, os.X_OK):
-            return c
-    plain = shutil.which("llvm-profdata")
-    if plain:
-        shown = subprocess.run([plain, "--version"], capture_output=True, text=True).stdout
-        if major is None or re.search(r"LLVM version %d\." % major, shown):
-            return plain
-    fail("no llvm-profdata of LLVM %s for %s (Debian package llvm-%s)" % (major, cxx, major))
 
 
 class Matrix:
