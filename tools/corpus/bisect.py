@@ -12,7 +12,8 @@ import shlex
 import subprocess
 import tempfile
 
-from .cases import execute, outcome, part_hashes, plain_terms, program_entries, run_entry
+from .cases import execute, outcome, program_entries, run_entry
+from .casetext import part_hashes, plain_terms
 from .common import ROOT, fail, indent, program_source, say
 from .compare import run_difference
 from . import compiler

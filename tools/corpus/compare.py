@@ -6,7 +6,8 @@ import json
 import os
 import time
 
-from .cases import escaped, head_of, program_entries, report, run_programs, size_of
+from .cases import program_entries, report, run_programs
+from .casetext import escaped, head_of, size_of
 from .builds import bin_folder, build_folder, facts_of, is_report, load_report, ninja_times, program_facts
 from .common import fail, indent, say
 from .instructions import compare_instructions

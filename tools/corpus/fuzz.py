@@ -8,7 +8,8 @@ import concurrent.futures
 import os
 
 from .builds import bin_folder, code_hash, runner_for
-from .cases import plain_terms, program_entries
+from .cases import program_entries
+from .casetext import plain_terms
 from .common import Progress, fail, indent, say
 from .compare import run_difference
 from . import runner, vetting

@@ -20,7 +20,8 @@ import tempfile
 import time
 
 from .builds import code_hash
-from .cases import escaped, execute, outcome, plain_terms, program_entries, run_entry
+from .cases import execute, outcome, program_entries, run_entry
+from .casetext import escaped, plain_terms
 from .common import PROJECT_FLAGS, ROOT, Progress, fail, family_of, folder_of, indent, program_source
 from . import compiler
 from . import generate

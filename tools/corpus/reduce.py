@@ -7,7 +7,8 @@ import shutil
 import subprocess
 import tempfile
 
-from .cases import ctest_entries, part_hashes, run_entry
+from .cases import ctest_entries, run_entry
+from .casetext import part_hashes
 from .common import PROJECT_FLAGS, ROOT, fail, indent, program_source
 from .repro import quoted, write_case
 

@@ -4,7 +4,8 @@ import os
 import tempfile
 
 from .builds import bin_folder
-from .cases import ctest_entries, latin1, part_hashes, plain_terms, run_entry
+from .cases import ctest_entries, run_entry
+from .casetext import latin1, part_hashes, plain_terms
 from .common import fail
 
 
