@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/args.hpp"
+#include "common/measure.hpp"
 #include "common/wrap.hpp"
 
 int main(int argc, char* argv[]) {
@@ -15,9 +16,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     static char block[10000];
-    fseek(stream, 0, SEEK_END);
-    int size = common::to_int(ftell(stream));
-    rewind(stream);
+    int size = common::to_int(common::measured_size(stream));  // -1 for what cannot be measured
     for (long long offset = 0; offset < size; offset += 10000) {
         [[maybe_unused]] size_t put = fwrite(block, 1, sizeof block, stream);
         printf("File read %d bytes\n", common::to_int(offset + 1));

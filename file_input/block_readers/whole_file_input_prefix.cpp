@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/args.hpp"
+#include "common/measure.hpp"
 
 int main(int argc, char* argv[]) {
     if (!common::has_args(argc, 1)) return common::usage(1, "Usage: %s filename\n", argv[0]);
@@ -12,10 +13,8 @@ int main(int argc, char* argv[]) {
         printf("Error: cannot open file %s\n", argv[1]);
         return 1;
     }
-    fseek(in, 0, SEEK_END);
-    long long size = ftell(in);
-    rewind(in);
-    // A file that cannot be measured (ftell fails) is read as empty.
+    long long size = common::measured_size(in);
+    // A file that cannot be measured (not a regular file, or ftell fails) is read as empty.
     size_t bytes = size > 0 ? static_cast<size_t>(size) : 0;
     char* contents = static_cast<char*>(malloc(bytes + 1));
     if (!contents) {

@@ -17,6 +17,7 @@ using harness::repeat;
 using namespace std::string_literals;
 
 HARNESS_LABELS(block_and_heap_address, nondeterministic)
+HARNESS_VARIES(block_and_heap_address, R"(Address: 0x([0-9A-F]+)\n)");
 
 namespace {
 
@@ -177,10 +178,12 @@ const std::vector<Case> report_table = {
     on("whole_file_input_prefix", "", "Input: \n"),
     on("file_length_report", "12345", "File t has a length of 5\n"),
     on("file_length_report", "", "File t has a length of 0\n"),
+    on_dir("file_length_report", "File d has a length of -1\n"),
     on("size_blocks_report", repeat("s", 25000), "File read 1 bytes\nFile read 10001 bytes\nFile read 20001 bytes\n", "file left unchanged"),
     on("size_blocks_report", repeat("s", 20000), "File read 1 bytes\nFile read 10001 bytes\n", "exact multiple"),
     on("size_blocks_report", "s", "File read 1 bytes\n"),
     on("size_blocks_report", "", ""),
+    on_dir("size_blocks_report", ""),
 
     // Items.
     on("fifth_eight_byte_item", items4, "Optimized value: 72623859790382856\n", "little-endian"),
@@ -309,42 +312,14 @@ HARNESS_EACH(BlockReaderWholeFileMemory, TooLarge, whole_file_readers) {
     EXPECT_EQ(o.err, w.refusal_err);
 }
 
-// Where moving to the end of a directory lands, on the file system of the
-// scratch directories the programs run in, as a program measures a whole
-// file; -1 when the directory cannot be made, opened or moved in.
-long long directory_end() {
-    const char* base = getenv("TMPDIR");
-    std::string dir = std::string(base && *base ? base : "/tmp") + "/corpus-dir-XXXXXX";
-    if (!mkdtemp(dir.data())) return -1;
-    long long end = -1;
-    if (FILE* f = fopen(dir.c_str(), "r")) {
-        if (fseek(f, 0, SEEK_END) == 0) end = ftell(f);
-        fclose(f);
-    }
-    rmdir(dir.c_str());
-    return end;
-}
-
-// A directory opens and is sized by its end, as the file system gives it: on
-// ext4 a hashed directory ends at the largest offset, a size that cannot be
-// allocated, and the failure is reported; where the move to the end fails the
-// directory is read as empty, as the programs have it, and where the size can
-// be allocated the read fails and the text is empty too.
-HARNESS_EACH(BlockReaderDirectory, SizedByItsEnd, whole_file_readers) {
+// A directory opens but is not a regular file: it cannot be measured, and is
+// read as empty, whatever its file system says its end is.
+HARNESS_EACH(BlockReaderDirectory, ReadAsEmpty, whole_file_readers) {
     const WholeFileReader& w = GetParam();
-    const long long end = directory_end();
     harness::Outcome o = harness::run({.program = w.program, .args = {"d"}, .dirs = {"d"}});
-    if (end >= (1LL << 47)) {
-        EXPECT_EQ(o.out, w.refusal_out);
-        EXPECT_EQ(o.err, w.refusal_err);
-        EXPECT_EQ(o.status, 1) << o.describe();
-    } else if (end <= (1LL << 31)) {
-        EXPECT_EQ(o.out, w.empty_out);
-        EXPECT_EQ(o.err, "");
-        EXPECT_EQ(o.status, 0) << o.describe();
-    } else {
-        GTEST_SKIP() << "a directory that ends at " << end << " may or may not be allocated";
-    }
+    EXPECT_EQ(o.out, w.empty_out);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.status, 0) << o.describe();
 }
 
 // One 4-byte item a read: 8 bytes give two reads of 1. Whether the read of 0
@@ -362,11 +337,5 @@ PROGRAM_TEST(BlockReaderAddress, InputThenAddress, "block_and_heap_address") {
     harness::Outcome o = harness::run({.program = "block_and_heap_address", .args = {"t", "x"}, .files = {{"t", "ab\0cd"s}}});
     EXPECT_EQ(o.status, 0) << o.describe();
     EXPECT_EQ(o.err, "");
-    const std::string head = "Input: ab\nAddress: 0x";
-    ASSERT_TRUE(o.out.starts_with(head)) << harness::escape(o.out);
-    ASSERT_TRUE(o.out.ends_with("\n"));
-    std::string hex = o.out.substr(head.size(), o.out.size() - head.size() - 1);
-    EXPECT_FALSE(hex.empty());
-    EXPECT_TRUE(std::all_of(hex.begin(), hex.end(), [](char c) { return isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F'); }))
-        << hex;
+    EXPECT_EQ(harness::fixed("block_and_heap_address", o.out), "Input: ab\nAddress: 0x<varies>\n");
 }
