@@ -3,7 +3,6 @@
 // pseudo-random numbers.
 #include <chrono>
 #include <cstdio>
-#include <regex>
 
 #include "harness/harness.hpp"
 
@@ -239,6 +238,9 @@ HARNESS_LABELS(rand_burn_timer, timing nondeterministic)
 HARNESS_LABELS(unseeded_random_digit, nondeterministic)
 HARNESS_LABELS(hello_sleep_loop, timing)
 HARNESS_LABELS(sleep_seconds, timing slow)
+HARNESS_VARIES(timed_argument_sum, R"(Time taken: ([0-9]+\.[0-9]{6})s\n)");
+HARNESS_VARIES(rand_burn_timer, R"(Elapsed time: ([0-9]+)\.000000 seconds\n)");
+HARNESS_VARIES(unseeded_random_digit, R"(Random Number: ([0-9]+)\n)");
 
 HARNESS_TABLE(KeywordDispatchers, keyword_table);
 HARNESS_TABLE(ServiceRefusals, service_table);
@@ -261,43 +263,38 @@ PROGRAM_TEST(TimedArgumentSum, SumsAtMostNineArguments, "timed_argument_sum") {
         harness::Outcome o = quick("timed_argument_sum", row.args);
         EXPECT_EQ(o.status, 0) << o.describe();
         EXPECT_EQ(o.err, "");
-        std::string want_first = "The sum is " + row.sum + "\n";
-        std::string want_last = "Optimized result: " + row.result + "\n";
-        ASSERT_EQ(o.out.compare(0, want_first.size(), want_first), 0) << harness::escape(o.out);
-        ASSERT_GE(o.out.size(), want_first.size() + want_last.size());
-        EXPECT_EQ(o.out.substr(o.out.size() - want_last.size()), want_last) << harness::escape(o.out);
-        std::string middle = o.out.substr(want_first.size(), o.out.size() - want_first.size() - want_last.size());
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(middle, m, std::regex("Time taken: ([0-9]+\\.[0-9]{6})s\n")))
-            << harness::escape(middle);
-        double taken = std::stod(m[1]);
+        EXPECT_EQ(harness::fixed("timed_argument_sum", o.out),
+                  "The sum is " + row.sum + "\nTime taken: <varies>s\nOptimized result: " + row.result + "\n");
+        std::vector<std::string> times = harness::varying("timed_argument_sum", o.out);
+        ASSERT_EQ(times.size(), 1u) << harness::escape(o.out);
+        double taken = std::stod(times[0]);
         EXPECT_GE(taken, 0.0);
         EXPECT_LT(taken, 0.5) << "two readings in a row";
     }
 }
 
 PROGRAM_TEST(RandBurnTimer, ReportsWholeSeconds, "rand_burn_timer") {
-    const std::regex line("Elapsed time: ([0-9]+)\\.000000 seconds\n");
     for (const std::string& n : std::vector<std::string>{"0", "1000", "-5", "", "abc", int_min, huge, "4294967296"}) {
         harness::Outcome o = quick("rand_burn_timer", {n});
         EXPECT_EQ(o.status, 0) << n << ": " << o.describe();
         EXPECT_EQ(o.err, "");
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(o.out, m, line)) << n << ": " << harness::escape(o.out);
-        EXPECT_LE(std::stoi(m[1]), 1) << n;
+        EXPECT_EQ(harness::fixed("rand_burn_timer", o.out), "Elapsed time: <varies>.000000 seconds\n") << n;
+        std::vector<std::string> seconds = harness::varying("rand_burn_timer", o.out);
+        ASSERT_EQ(seconds.size(), 1u) << n << ": " << harness::escape(o.out);
+        EXPECT_LE(std::stoi(seconds[0]), 1) << n;
     }
 }
 
 PROGRAM_TEST(UnseededRandomDigit, SameValueFromOneToTenOnEveryRun, "unseeded_random_digit") {
-    const std::regex line("Random Number: ([0-9]+)\n");
     std::string first;
     for (std::vector<std::string> args : {std::vector<std::string>{}, {"5"}, {huge}, {"abc", "x"}, {""}}) {
         harness::Outcome o = quick("unseeded_random_digit", args);
         EXPECT_EQ(o.status, 0) << o.describe();
         EXPECT_EQ(o.err, "");
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(o.out, m, line)) << harness::escape(o.out);
-        int value = std::stoi(m[1]);
+        EXPECT_EQ(harness::fixed("unseeded_random_digit", o.out), "Random Number: <varies>\n");
+        std::vector<std::string> drawn = harness::varying("unseeded_random_digit", o.out);
+        ASSERT_EQ(drawn.size(), 1u) << harness::escape(o.out);
+        int value = std::stoi(drawn[0]);
         EXPECT_GE(value, 1);
         EXPECT_LE(value, 10);
         if (first.empty()) first = o.out;

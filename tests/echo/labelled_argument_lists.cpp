@@ -1,6 +1,5 @@
 // Programs that walk the argument vector and print its words with a label, an
 // index or a count, some after a heading or a count check of their own.
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -261,6 +260,7 @@ HARNESS_PROBES(LabelledProbes, probe_table);
 
 // Addresses change from run to run.
 HARNESS_LABELS(argument_slot_address_listing, nondeterministic target)
+HARNESS_VARIES(argument_slot_address_listing, R"( \((0x[0-9a-f]+)\)\n)");
 
 // The addresses are those of consecutive slots of the argument vector, a
 // pointer's size apart on the target the program was built for.
@@ -268,23 +268,12 @@ PROGRAM_TEST(LabelledAddresses, ConsecutiveSlots, "argument_slot_address_listing
     harness::Outcome o = harness::run({.program = "argument_slot_address_listing", .args = {"a", "b c", "d"}});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "");
-    const std::regex line(R"(Argument (\d+): ([^\n]*) \((0x[0-9a-f]+)\)\n)");
-    const char* const words[] = {"a", "b c", "d"};
-    unsigned long long previous = 0;
-    int n = 0;
-    for (auto it = std::sregex_iterator(o.out.begin(), o.out.end(), line); it != std::sregex_iterator(); ++it, n++) {
-        ASSERT_LT(n, 3);
-        EXPECT_EQ((*it)[1].str(), std::to_string(n + 1));
-        EXPECT_EQ((*it)[2].str(), words[n]);
-        unsigned long long address = std::stoull((*it)[3].str(), nullptr, 16);
-        if (n > 0) {
-            EXPECT_EQ(address, previous + harness::program_pointer_size("argument_slot_address_listing"));
-        }
-        previous = address;
+    EXPECT_EQ(harness::fixed("argument_slot_address_listing", o.out),
+              "Argument 1: a (<varies>)\nArgument 2: b c (<varies>)\nArgument 3: d (<varies>)\n");
+    std::vector<std::string> addresses = harness::varying("argument_slot_address_listing", o.out);
+    ASSERT_EQ(addresses.size(), 3u) << harness::escape(o.out);
+    for (size_t n = 1; n < addresses.size(); ++n) {
+        EXPECT_EQ(std::stoull(addresses[n], nullptr, 16),
+                  std::stoull(addresses[n - 1], nullptr, 16) + harness::program_pointer_size("argument_slot_address_listing"));
     }
-    EXPECT_EQ(n, 3);
-    size_t total = 0;
-    for (auto it = std::sregex_iterator(o.out.begin(), o.out.end(), line); it != std::sregex_iterator(); ++it)
-        total += (*it)[0].length();
-    EXPECT_EQ(total, o.out.size()) << "nothing but the three lines";
 }

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <regex>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -326,6 +327,58 @@ std::string program_of(const ::testing::TestInfo& t) {
     }
     auto it = owners().find(std::string(t.test_suite_name()) + "." + t.name());
     return it == owners().end() ? "" : it->second;
+}
+
+namespace {
+std::map<std::string, std::vector<std::regex>>& varying_patterns() {
+    static std::map<std::string, std::vector<std::regex>> m;
+    return m;
+}
+
+// Calls `part(begin, end)` for every varying part of `text`, in order, and
+// `rest(begin, end)` for the text between them.
+template <class Part, class Rest>
+void walk_varying(const std::string& program, const std::string& text, Part part, Rest rest) {
+    auto found = varying_patterns().find(program);
+    std::vector<std::pair<size_t, size_t>> spans;
+    if (found != varying_patterns().end()) {
+        for (const std::regex& pattern : found->second) {
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
+                for (size_t g = 1; g < it->size(); ++g) {
+                    if ((*it)[g].matched) spans.emplace_back(it->position(g), it->position(g) + it->length(g));
+                }
+            }
+        }
+    }
+    std::sort(spans.begin(), spans.end());
+    size_t at = 0;
+    for (auto [begin, end] : spans) {
+        if (begin < at) continue;  // overlapping matches of two patterns: the first counts
+        rest(at, begin);
+        part(begin, end);
+        at = end;
+    }
+    rest(at, text.size());
+}
+}  // namespace
+
+bool declare_varying(const char* program, const char* pattern) {
+    varying_patterns()[program].emplace_back(pattern);
+    return true;
+}
+
+std::string fixed(const std::string& program, const std::string& text) {
+    std::string out;
+    walk_varying(program, text, [&](size_t, size_t) { out += varies; },
+                 [&](size_t begin, size_t end) { out.append(text, begin, end - begin); });
+    return out;
+}
+
+std::vector<std::string> varying(const std::string& program, const std::string& text) {
+    std::vector<std::string> parts;
+    walk_varying(program, text, [&](size_t begin, size_t end) { parts.push_back(text.substr(begin, end - begin)); },
+                 [](size_t, size_t) {});
+    return parts;
 }
 
 std::string Outcome::describe() const {
@@ -656,8 +709,9 @@ void check(const Case& c) {
     Outcome o = run(r);
     current_case = nullptr;
     SCOPED_TRACE(describe(c));
-    EXPECT_TRUE(same_bytes("stdout", c.out, o.out));
-    EXPECT_TRUE(same_bytes("stderr", c.err, o.err));
+    // The parts the program declares varying are compared as "<varies>".
+    EXPECT_TRUE(same_bytes("stdout", fixed(c.program, c.out), fixed(c.program, o.out)));
+    EXPECT_TRUE(same_bytes("stderr", fixed(c.program, c.err), fixed(c.program, o.err)));
     EXPECT_TRUE(!o.timed_out && o.signal == 0 && o.status == c.status)
         << "expected status " << c.status << ", got " << o.describe();
     const Files& want = c.files_after ? *c.files_after : c.files;

@@ -231,6 +231,27 @@ bool own_test(const char* test, const char* program);
 std::string program_of(const ::testing::TestInfo& t);
 }  // namespace harness
 
+// The parts of a program's output that vary from run to run (a reading of the
+// clock, an address, a random number), declared once in its test file on a
+// line of its own, where tools/corpus.py reads them too:
+//   HARNESS_VARIES(timed_argument_sum, R"(Time taken: ([0-9]+\.[0-9]{6})s\n)");
+// The pattern is a regular expression in the subset that ECMAScript and
+// Python read alike; the text of each of its groups varies, the rest of what
+// it matches is fixed. check() compares a case of such a program on its fixed
+// parts, and the tools compare generated inputs the same way.
+#define HARNESS_VARIES(program, pattern) \
+    [[maybe_unused]] static const bool program##_varies = ::harness::declare_varying(#program, pattern)
+
+namespace harness {
+bool declare_varying(const char* program, const char* pattern);
+// What stands for a varying part in fixed().
+inline constexpr const char* varies = "<varies>";
+// `text` with every varying part that `program` declares replaced by "<varies>".
+std::string fixed(const std::string& program, const std::string& text);
+// The varying parts of `text`, in order.
+std::vector<std::string> varying(const std::string& program, const std::string& text);
+}  // namespace harness
+
 // Extra CTest labels for a program, read from the test file at configure time:
 // HARNESS_LABELS(program, timing nondeterministic slow) on a line of its own.
 // timing: it sleeps or measures time; nondeterministic: its output is meant to

@@ -2,7 +2,6 @@
 // fixed buffers, pattern scans, walks over characters and buffers sized by an
 // integer argument.
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -313,15 +312,15 @@ HARNESS_TABLE(TextWalks, walk_table);
 HARNESS_PROBES(TextAndBuffersProbes, probe_table);
 
 HARNESS_LABELS(square_or_copy_address, nondeterministic)
+HARNESS_VARIES(square_or_copy_address, R"(starting at address 0x([0-9a-f]+)\.\n)");
 
 // The block's address differs from run to run; the rest of the line does not.
 PROGRAM_TEST(SquareOrCopyAddress, AddressLine, "square_or_copy_address") {
     for (const std::string& copied : {std::string("abc"), std::string(""), std::string(200, 'q')}) {
         harness::Outcome o = harness::run({.program = "square_or_copy_address", .args = {"x", "hello", copied}});
         EXPECT_EQ(o.status, 0) << o.describe();
-        EXPECT_TRUE(std::regex_match(o.out, std::regex("The string hello is in memory starting at address "
-                                                       "0x[0-9a-f]+\\.\n")))
-            << harness::escape(o.out);
+        EXPECT_EQ(harness::fixed("square_or_copy_address", o.out),
+                  "The string hello is in memory starting at address 0x<varies>.\n");
     }
 }
 

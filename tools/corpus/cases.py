@@ -10,8 +10,9 @@ import tempfile
 import time
 
 from .builds import bin_folder, build_fingerprint, build_folder, ninja_times, program_facts, runner_for
-from .common import EXTRA_LABELS, FOLDERS, ROOT, Progress, fail, say
+from .common import EXTRA_LABELS, FOLDERS, ROOT, Progress, fail, run_build, say
 from .casetext import digest, latin1, part_hashes, plain_terms, shown
+from .varying import Fixed
 
 
 def default_checker():
@@ -28,9 +29,9 @@ def ensure_checker(tests):
     say("corpus.py: %s has no checker: building it with the release preset (cmake --preset release && cmake "
         "--build --preset release)" % tests)
     for command in (["cmake", "--preset", "release"], ["cmake", "--build", "--preset", "release"]):
-        proc = subprocess.run(command, cwd=ROOT, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        if proc.returncode != 0:
-            fail("%s failed:\n%s" % (" ".join(command), proc.stdout[-3000:]))
+        status, output = run_build(command, "building the checker", cwd=ROOT)
+        if status != 0:
+            fail("%s failed:\n%s" % (" ".join(command), output[-3000:]))
 
 
 def ctest_entries(tests):
@@ -171,10 +172,13 @@ def run_entry(name, command, bindir, record, runner=None, timeout=None, env=None
 def run_program(name, command, labels, bindir, scratch, keep_runs=False, times=None, env=None):
     """One program's entry of a report: its verdict, its executable's facts and
     per case its number, test, plain terms and a hash of each part of what it
-    did (none for a program whose output is meant to vary), and for the first
-    run of a failing test the failure message."""
+    did, its varying parts put aside (none for a program whose output is
+    meant to vary and that declares no varying part), and for the first run
+    of a failing test the failure message."""
     passed, failing, messages, cases, seconds = run_entry(name, command, bindir, os.path.join(scratch, name), env=env)
-    varies = "nondeterministic" in labels
+    fixed = Fixed(name, labels)
+    varies = "nondeterministic" in labels and not fixed.patterns
+    cases = [fixed.run(c) for c in cases]
     kept, told = [], set()
     for i, c in enumerate(cases, 1):
         entry = {"n": i, "test": c.get("test", ""), "case": plain_terms(name, c), "seconds": c.get("seconds")}
@@ -193,14 +197,15 @@ def run_program(name, command, labels, bindir, scratch, keep_runs=False, times=N
     return result
 
 
-def run_programs(bindir, names, entries, jobs, quiet=False, keep_runs=False, times=None, cost=None, env=None):
+def run_programs(bindir, names, entries, jobs, quiet=False, keep_runs=False, times=None, cost=None, env=None,
+                 what="checking"):
     """The report entries of `names`, run against bindir `jobs` at a time;
     with `cost` (program -> how long it takes, roughly), the longest first, so
     that no long program is left running alone at the end."""
     if cost:
         names = sorted(names, key=lambda n: (-cost.get(n, 0), n))
     results = {}
-    progress = Progress(len(names), quiet)
+    progress = Progress(len(names), quiet, what)
     with tempfile.TemporaryDirectory(prefix="corpus-report-") as scratch:
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
             futures = [pool.submit(run_program, n, entries[n][0], entries[n][1], bindir, scratch, keep_runs, times, env)

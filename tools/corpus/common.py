@@ -29,24 +29,54 @@ def say(message):
 
 
 class Progress:
-    """[done/total] on standard error: on one line on a terminal, every 100 otherwise."""
+    """How far a step has come, on standard error ("checking O2: 412/997"): on
+    a terminal one line updated in place, elsewhere a line at every tenth of
+    the work."""
 
-    def __init__(self, total, quiet=False, what="programs run"):
+    def __init__(self, total, quiet=False, what="running"):
         self.total, self.done, self.quiet, self.what = total, 0, quiet, what
         self.tty = sys.stderr.isatty()
+        self.shown = 0  # tenths shown, off a terminal
 
-    def step(self, name):
-        self.done += 1
-        if self.quiet:
+    def step(self, name="", count=1, done=None, total=None):
+        """`count` more done (or `done` of `total` in all), the last of them `name`."""
+        self.done = self.done + count if done is None else done
+        self.total = self.total if total is None else total
+        if self.quiet or not self.total:
             return
         if self.tty:
-            print("\r[%d/%d] %-50s" % (self.done, self.total, name), end="", file=sys.stderr, flush=True)
-        elif self.done % 100 == 0 or self.done == self.total:
-            print("[%d/%d] %s" % (self.done, self.total, self.what), file=sys.stderr, flush=True)
+            print("\r\033[K%s: %d/%d %s" % (self.what, self.done, self.total, name[:50]), end="", file=sys.stderr,
+                  flush=True)
+            return
+        tenths = self.done * 10 // self.total
+        if tenths > self.shown:
+            self.shown = tenths
+            print("%s: %d/%d" % (self.what, self.done, self.total), file=sys.stderr, flush=True)
 
     def end(self):
         if not self.quiet and self.tty and self.total:
             print(file=sys.stderr)
+
+
+NINJA_STEP = re.compile(r"^\[(\d+)/(\d+)\] ")
+
+
+def run_build(command, what, cwd=None, quiet=False):
+    """Runs a build command (ninja, or cmake --build through it), showing its
+    progress as `what`: gives back its status and its whole output."""
+    import subprocess
+    progress = Progress(0, quiet, what)
+    lines = []
+    proc = subprocess.Popen(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                            errors="replace")
+    for line in proc.stdout:
+        lines.append(line)
+        m = NINJA_STEP.match(line)
+        if m:
+            progress.step(done=int(m.group(1)), total=int(m.group(2)))
+    status = proc.wait()
+    progress.end()
+    return status, "".join(lines)
 
 
 def indent(text, lines=12):

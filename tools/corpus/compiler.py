@@ -11,7 +11,7 @@ import subprocess
 import tempfile
 import time
 
-from .common import PROJECT_FLAGS, ROOT, fail, program_sources
+from .common import PROJECT_FLAGS, ROOT, fail, program_sources, run_build
 
 
 def absolute_compiler(word):
@@ -94,20 +94,20 @@ def write_build_file(folder, cxx, flags, names, launcher=None, per_program=None)
             f.write(text)
 
 
-def build(folder, jobs):
-    """Runs ninja in folder, going on past programs that do not build: gives
-    back the seconds it took and {program: the compiler's message} for those
-    that failed."""
+def build(folder, jobs, what="building"):
+    """Runs ninja in folder, going on past programs that do not build, its
+    progress shown as `what`: gives back the seconds it took and {program: the
+    compiler's message} for those that failed."""
     ninja = shutil.which("ninja") or shutil.which("ninja-build")
     if not ninja:
         fail("ninja is not installed (Debian package ninja-build)")
     start = time.monotonic()
-    proc = subprocess.run([ninja, "-C", folder, "-k", "0", "-j", str(max(1, jobs))], capture_output=True, text=True)
+    status, output = run_build([ninja, "-C", folder, "-k", "0", "-j", str(max(1, jobs))], what)
     seconds = time.monotonic() - start
     broken = {}
-    if proc.returncode != 0:
+    if status != 0:
         current = None
-        for line in proc.stdout.splitlines():
+        for line in output.splitlines():
             m = re.match(r"^FAILED: (?:obj/(\S+)\.o|bin/(\S+))", line)
             if m:
                 current = m.group(1) or m.group(2)
@@ -118,5 +118,5 @@ def build(folder, jobs):
                 current = None
         broken = {n: "\n".join(lines[1:]).strip()[:2000] for n, lines in broken.items()}
         if not broken:
-            fail("ninja failed in %s:\n%s" % (folder, (proc.stdout + proc.stderr)[-2000:]))
+            fail("ninja failed in %s:\n%s" % (folder, output[-2000:]))
     return seconds, broken

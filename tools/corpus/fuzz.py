@@ -13,6 +13,7 @@ from .casetext import plain_terms
 from .common import Progress, fail, indent, say
 from .compare import run_difference
 from . import runner, vetting
+from .varying import TARGET_PARTS, Fixed
 
 
 def add_parser(sub, shared):
@@ -37,14 +38,17 @@ def add_fuzz_options(p, inputs_flag="--inputs"):
                                                       "(default: the sanitize preset's, built when missing)")
 
 
-def left_out(names, entries):
-    """Lines saying which programs are left out and which are compared on what is fixed."""
-    out = [n for n in names if any(l in vetting.LEFT_OUT for l in entries[n][1])]
-    status = [n for n in names if n not in out and "target" in entries[n][1]]
+def left_out(names, entries, kept):
+    """Lines saying which programs are left out and which are compared on their fixed parts only."""
+    out = [n for n in names if n not in kept]
+    masked = [n for n in names if n in kept and Fixed(n).patterns]
+    status = [n for n in names if n in kept and Fixed(n, entries[n][1]).parts == TARGET_PARTS]
     lines = []
     if out:
-        lines.append("left out, their output meant to vary or following the clock (labels nondeterministic, "
-                     "timing): %s" % " ".join(out))
+        lines.append("left out, printing nothing but what varies from run to run: %s" % " ".join(out))
+    if masked:
+        lines.append("compared on all but the parts that vary from run to run (as their tests declare them): %s"
+                     % " ".join(masked))
     if status:
         lines.append("compared on their status alone, their output being about the target: %s" % " ".join(status))
     return lines
@@ -71,21 +75,21 @@ def judge_program(name, entry, reference, build, fixed, known):
         if not known:  # another reference than the one the inputs were vetted with
             ref = runner.run(ref_path, case, 2.0)
             if not ref["timed_out"]:
-                digests[k], seconds[k] = runner.digest(ref, fixed), ref["seconds"]
+                digests[k], seconds[k] = fixed.digest(ref), ref["seconds"]
         if digests[k] is None:
             continue
         got = runner.run(path, case, vetting.build_limit(seconds[k] or 0.0, scale), prefix)
         ran += 1
-        if runner.digest(got, fixed) != digests[k]:
+        if fixed.digest(got) != digests[k]:
             differ.append(k)
     return name, ran, (digests, seconds), differ
 
 
-def judge(tests, names, entries, kept, reference, build, jobs, out_dir, quiet=False):
+def judge(tests, names, entries, kept, reference, build, jobs, out_dir, quiet=False, what="fuzzing"):
     """{program: {"inputs": run, "differs": [each difference]}} of a build on
     the kept inputs, the reference's outcomes kept for the next build."""
     results = {}
-    progress = Progress(len(kept), quiet, "programs fuzzed")
+    progress = Progress(len(kept), quiet, what)
     ref_hashes = {}
     with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, jobs)) as pool:
         futures = []
@@ -93,7 +97,7 @@ def judge(tests, names, entries, kept, reference, build, jobs, out_dir, quiet=Fa
             entry = kept[name]
             known = reference_outcomes(name, entry, reference)
             futures.append(pool.submit(judge_program, name, entry, reference, build,
-                                       vetting.fixed_parts(entries[name][1]), known))
+                                       Fixed(name, entries[name][1]), known))
             ref_hashes[name] = (known is None)
         for future in concurrent.futures.as_completed(futures):
             name, ran, outcomes, differ = future.result()
@@ -102,14 +106,15 @@ def judge(tests, names, entries, kept, reference, build, jobs, out_dir, quiet=Fa
                 entry["reference"][code_hash(os.path.join(reference, name)) or "?"] = dict(
                     zip(("digests", "seconds"), outcomes))
                 vetting.save(tests, entry)
-            results[name] = {"inputs": ran, "differs": [difference(name, entry, k, reference, build, out_dir)
+            fixed = Fixed(name, entries[name][1])
+            results[name] = {"inputs": ran, "differs": [difference(name, entry, k, reference, build, out_dir, fixed)
                                                         for k in differ]}
             progress.step(name)
     progress.end()
     return results
 
 
-def difference(name, entry, k, reference, build, out_dir):
+def difference(name, entry, k, reference, build, out_dir, fixed):
     """One input on which the build does other than the reference: in plain
     terms, what differs, and a repro folder that reruns it."""
     from .repro import write_case
@@ -120,7 +125,7 @@ def difference(name, entry, k, reference, build, out_dir):
     folder = os.path.join(out_dir, "%s-%d" % (name, k + 1))
     write_case(name, 1, [dict(case, **{key: got[key] for key in ("out", "err", "status", "signal", "files")})],
                [dict(case, **ref)], build, folder)
-    return {"n": k + 1, "input": plain_terms(name, case), "difference": run_difference(ref, got),
+    return {"n": k + 1, "input": plain_terms(name, case), "difference": run_difference(fixed.run(ref), fixed.run(got)),
             "repro": folder, "run": {key: case[key] for key in ("argv", "input", "files_in", "dirs") if case.get(key)}}
 
 
@@ -158,9 +163,9 @@ def run(args):
     names, entries = program_entries(args.tests, args.only)
     if not names:
         fail("no programs match")
-    for line in left_out(names, entries):
-        say("fuzz: " + line)
     kept = vetting.vet(args.tests, names, entries, args.inputs, args.seed, args.jobs, args.sanitized)
+    for line in left_out(names, entries, kept):
+        say("fuzz: " + line)
     inputs, aside, faults = counts(kept)
     print_faults(kept)
     summary = ("%d programs, %d inputs each (seed %d): %d inputs, %d set aside (the reference runs far longer than "

@@ -121,7 +121,7 @@ def measure(bindir, plan, jobs, quiet=False):
     """{program: (own, total) instructions} over `plan`, a list of (program,
     [runs]), summed over the runs; None for a program that could not be counted."""
     counts = {}
-    progress = Progress(len(plan), quiet, "programs counted")
+    progress = Progress(len(plan), quiet, "counting instructions")
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
         futures = {pool.submit(lambda n, rs: [count(os.path.join(bindir, n), r) for r in rs], name, runs): name
                    for name, runs in plan}

@@ -370,7 +370,7 @@ def run(args):
     base = os.path.abspath(args.keep) if args.keep else tempfile.mkdtemp(prefix="corpus-mutants-")
     started = time.time()
     results = {}
-    progress = Progress(len(names), what="programs mutated")
+    progress = Progress(len(names), what="mutants")
     try:
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
             futures = {pool.submit(measure_program, n, entries[n], args, base): n for n in names}

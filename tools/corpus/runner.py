@@ -163,12 +163,6 @@ def run(path, case, timeout, prefix=(), env=None):
     return record
 
 
-def digest(record, parts=("out", "err", "status", "signal", "timed_out", "files")):
-    """A hash of what a run did (of `parts` of it)."""
-    import json
-    return hashlib.sha1(json.dumps([record.get(p) for p in parts], sort_keys=True).encode()).hexdigest()[:20]
-
-
 def time_scale(bindir):
     """How much longer programs may take than natively: CORPUS_TIME_SCALE, else
     10 under a runner (an emulator), else 1, as the harness has it."""

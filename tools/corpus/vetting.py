@@ -17,11 +17,10 @@ import subprocess
 import tempfile
 
 from .builds import code_hash
-from .common import FOLDERS, ROOT, Progress, fail, program_source, say
+from .common import FOLDERS, ROOT, Progress, fail, program_source, program_sources, run_build, say
 from . import generate, runner
+from .varying import Fixed
 
-# Labels of programs left out: output meant to vary, or following the clock.
-LEFT_OUT = ("nondeterministic", "timing")
 # Markers of a sanitizer's report on standard error (not its warning that an
 # allocation failed: the harness's allocator_may_return_null gives the program
 # a null pointer then, as a plain build's malloc does).
@@ -30,10 +29,10 @@ SANITIZED_ENV = {"ASAN_OPTIONS": "allocator_may_return_null=1:detect_leaks=0",
                  "UBSAN_OPTIONS": "print_stacktrace=1"}
 
 
-def ensure_sanitized(folder):
+def ensure_sanitized(folder, names):
     """The bin folder of the suite built with the sanitizers: the sanitize
-    preset's programs (configured and built here when missing, brought up to
-    date otherwise), or a folder given."""
+    preset's programs `names` (configured and built here when missing, brought
+    up to date otherwise), or a folder given."""
     default = os.path.join(ROOT, "build-sanitize")
     if os.path.realpath(folder) != os.path.realpath(default):
         bindir = os.path.join(folder, "bin") if os.path.isdir(os.path.join(folder, "bin")) else folder
@@ -41,16 +40,17 @@ def ensure_sanitized(folder):
             fail("no sanitized programs in %s" % folder)
         return os.path.abspath(bindir)
     if not os.path.isfile(os.path.join(default, "build.ninja")):
-        say("fuzz: building the programs with the sanitizers once (the sanitize preset, programs only, in %s)"
-            % default)
+        say("fuzz: configuring the sanitize preset once, to build the programs with the sanitizers in %s" % default)
         proc = subprocess.run(["cmake", "--preset", "sanitize"], cwd=ROOT, stdout=subprocess.DEVNULL,
                               stderr=subprocess.PIPE, text=True)
         if proc.returncode != 0:
             fail("cmake --preset sanitize failed:\n%s" % proc.stderr[-3000:])
-    proc = subprocess.run(["cmake", "--build", default, "--target"] + FOLDERS, cwd=ROOT, stdout=subprocess.PIPE,
-                          stderr=subprocess.STDOUT, text=True)
-    if proc.returncode != 0:
-        fail("building the sanitized programs failed:\n%s" % proc.stdout[-3000:])
+    # The whole folders when all their programs are wanted, else the programs one by one.
+    targets = FOLDERS if len(names) >= len(program_sources()) else sorted(names)
+    status, output = run_build(["cmake", "--build", default, "--target"] + targets, "building with the sanitizers",
+                               cwd=ROOT)
+    if status != 0:
+        fail("building the sanitized programs failed:\n%s" % output[-3000:])
     return os.path.join(default, "bin")
 
 
@@ -125,7 +125,9 @@ def record_cases(tests, names, entries, jobs):
                 if os.path.exists(path):
                     with open(path, encoding="utf-8") as f:
                         runs = [json.loads(line) for line in f if line.strip()]
-                got[name] = [{k: r[k] for k in SHAPE_KEYS if k in r} for r in runs]
+                fixed = Fixed(name, entries[name][1])
+                got[name] = [dict({k: r[k] for k in SHAPE_KEYS if k in r}, varies_only=fixed.varies_only(r))
+                             for r in runs]
             return got
 
     chunks = [(b, ns[i:i + 25]) for b, ns in todo.items() for i in range(0, len(ns), 25)]
@@ -186,7 +188,7 @@ def vet_program(name, cases, n, seed, reference, sanitized, fixed):
         san = runner.run(san_path, case, max(5.0, 100 * ref["seconds"]), env=san_env)
         why = fault_of(ref, san, fixed)
         verdicts.append("fault" if why else "ok")
-        digests.append(None if why else runner.digest(ref, fixed))
+        digests.append(None if why else fixed.digest(ref))
         seconds.append(None if why else ref["seconds"])
         if why:
             err = san["err"] if isinstance(san["err"], str) else san["err"]["head"]
@@ -213,25 +215,22 @@ def fault_of(ref, san, fixed):
             return "%s ends by signal %d" % (what, side["signal"])
     if san["timed_out"]:
         return "the sanitized build hangs (the reference ends in %.3f s)" % ref["seconds"]
-    if runner.digest(ref, fixed) != runner.digest(san, fixed):
+    if fixed.digest(ref) != fixed.digest(san):
         return "the sanitized build does other than the reference"
     return None
 
 
-FIXED_ALL = ("out", "err", "status", "signal", "timed_out", "files")
-FIXED_TARGET = ("status", "signal", "timed_out")
-
-
-def fixed_parts(labels):
-    """What of a program's runs every correct build must agree on."""
-    return FIXED_TARGET if "target" in labels else FIXED_ALL
+def left_out(names, entries, cases):
+    """The programs whose cases keep nothing fixed: their declared varying
+    parts are all they print."""
+    return [n for n in names if cases.get(n) and all(r.get("varies_only") for r in cases[n])]
 
 
 def vet(tests, names, entries, n, seed, jobs, sanitized=None, quiet=False):
     """{program: its kept entry (inputs, verdicts, faults, reference outcomes)}
     for the programs not left out, vetted now where nothing is kept for them."""
-    names = [x for x in names if not any(l in LEFT_OUT for l in entries[x][1])]
     cases = record_cases(tests, names, entries, jobs)
+    names = [x for x in names if x not in left_out(names, entries, cases)]
     folder = cache_folder(tests, "vetted")
     kept, todo = {}, []
     for name in names:
@@ -246,13 +245,13 @@ def vet(tests, names, entries, n, seed, jobs, sanitized=None, quiet=False):
             pass
         todo.append((name, k))
     if todo:
-        sanitized = ensure_sanitized(sanitized or os.path.join(ROOT, "build-sanitize"))
+        sanitized = ensure_sanitized(sanitized or os.path.join(ROOT, "build-sanitize"), [name for name, _ in todo])
         reference = os.path.join(tests, "bin")
         say("fuzz: vetting %d inputs of each of %d programs on %s" % (n, len(todo), sanitized))
-        progress = Progress(len(todo), quiet, "programs vetted")
+        progress = Progress(len(todo), quiet, "vetting")
         with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, jobs)) as pool:
             futures = {pool.submit(vet_program, name, cases[name], n, seed, reference, sanitized,
-                                   fixed_parts(entries[name][1])): (name, k) for name, k in todo}
+                                   Fixed(name, entries[name][1])): (name, k) for name, k in todo}
             for future in concurrent.futures.as_completed(futures):
                 name, k = futures[future]
                 entry = dict(future.result(), key=k, seed=seed, n=n)
