@@ -155,3 +155,47 @@ def machine_name(cc_name, config):
     version, which is the run's order, so that one host's runs of one
     configuration with clang 19 and clang 22 line up on one machine."""
     return "%s__%s__%s" % (socket.gethostname().split(".")[0], cc_name, config)
+
+
+OPT_LEVEL = re.compile(r"^-O(\d+|s|z|g|fast)?$")
+
+
+def compile_words(build, name):
+    """The words of the command that compiled program `name` in a Ninja
+    build folder (ninja -t commands), or None."""
+    try:
+        listed = subprocess.run(["ninja", "-C", build, "-t", "commands", "bin/" + name], capture_output=True,
+                                text=True, timeout=60)
+    except (OSError, subprocess.TimeoutExpired):
+        return None
+    line = next((x for x in listed.stdout.splitlines() if " -c " in x), None)
+    return shlex.split(line) if line else None
+
+
+def flag_warnings(bindir):
+    """Warnings about the -O flags of a CMake or matrix build: a program
+    compiled with two -O levels, or with one that the build type adds to flags
+    the user gave."""
+    build = build_folder(bindir)
+    names = bin_programs(bindir)[:1] if bindir and os.path.isdir(bindir) else []
+    words = compile_words(build, names[0]) if build and names else None
+    if not words:
+        return []
+    levels = [w for w in words if OPT_LEVEL.match(w)]
+    cache = cmake_cache(build)
+    given = cache.get("CMAKE_CXX_FLAGS", "").strip()
+    build_type = cache.get("CMAKE_BUILD_TYPE", "")
+    added = cache.get("CMAKE_CXX_FLAGS_" + build_type.upper(), "").strip() if build_type else ""
+    where = ""
+    if cache:
+        where = " (CMAKE_CXX_FLAGS gives '%s'%s)" % (given, ", the build type %s adds '%s'" % (build_type, added)
+                                                     if added else "")
+    out = []
+    if len(set(levels)) > 1:
+        out.append("warning: %s was compiled with %s%s: the last, %s, is the level that counts" % (
+            names[0], " and ".join(levels), where, levels[-1]))
+    elif given and added and any(OPT_LEVEL.match(w) for w in shlex.split(added)) and \
+            not any(OPT_LEVEL.match(w) for w in shlex.split(given)):
+        out.append("warning: %s was compiled with %s, which the flags given do not hold%s" % (
+            names[0], " ".join(levels), where))
+    return out

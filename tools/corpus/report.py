@@ -2,7 +2,7 @@
 our own, lit's results JSON or an LNT report)."""
 
 from .cases import report
-from .common import indent
+from .common import indent, say
 from . import formats
 
 
@@ -62,6 +62,10 @@ def failure_line(r):
 
 
 def run(args):
+    from .buildinfo import flag_warnings
+    from .builds import bin_folder
+    for line in flag_warnings(bin_folder(args.build)):
+        say("corpus.py: %s: %s" % (args.build, line))
     rep = report(args.build, args.tests, args.jobs, args.only, shard=args.shard, keep_runs=args.instructions)
     if args.instructions:
         from .instructions import count_report
