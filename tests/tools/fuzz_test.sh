@@ -4,7 +4,10 @@
 # --fuzz and fails it with --fuzz, naming the input, with a repro folder that
 # reruns it; a scratch copy of a program given a signed overflow is caught by
 # the vetting as a fault of the corpus, not reported as a difference; the
-# inputs repeat for a seed and change with it.
+# inputs repeat for a seed and change with it; bisect takes a difference's
+# repro folder and names the flag; a program whose output holds a clock's
+# reading is compared on the rest (miscompiling_sum_cxx changes only its
+# sum); the vetting's sanitized build holds only the programs asked for.
 # A slow test: it runs when CORPUS_SLOW=1, as the release workflow sets it.
 set -u
 build=$1
@@ -41,6 +44,37 @@ corpus fuzz "$scratch/m/O2" --only '^square_prompt$' --sanitized "$scratch/san" 
 expect "fuzz of the miscompiled build against the checker's finds it" 1 $?
 [ -x "$(ls -d "$scratch"/d/square_prompt-*/run.sh | head -1)" ]
 expect "fuzz writes a repro folder" 0 $?
+
+# The difference's folder, bisected: the stand-in miscompiles unless -fno-tree-vrp is given.
+next=$(sed -n 's/^    next:  \(.*\)$/\1/p' "$scratch/log" | head -1)
+echo "$next" | grep -q "^tools/corpus.py bisect square_prompt --good '.*miscompiling_sign_cxx -O0' --bad '.*miscompiling_sign_cxx -O2' --input "
+expect "the difference line gives the bisect command to run next" 0 $?
+MISCOMPILING_UNLESS=-fno-tree-vrp corpus bisect square_prompt --good "$here/miscompiling_sign_cxx -O0" \
+    --bad "$here/miscompiling_sign_cxx -O2" --input "$repro" -o "$scratch/bisect" > "$scratch/log" 2>&1
+expect "bisect takes the repro folder of a generated input" 0 $?
+has "and names the flag" "$scratch/log" "the difference vanishes with -fno-tree-vrp"
+has "on that input" "$scratch/log" "the given input of square_prompt: square_prompt  [stdin '+"
+
+# A clock's reading in the output: the sum alone is miscompiled, which only generated inputs reach.
+sanitized "$scratch/san/timed_argument_sum" "$(source_of timed_argument_sum)"
+corpus matrix --cxx "$here/miscompiling_sum_cxx" --options '-O2' --only '^timed_argument_sum$' -o "$scratch/t" \
+    > "$scratch/log" 2>&1
+expect "a miscompiled sum beside a clock's reading passes the written cases" 0 $?
+corpus matrix --cxx "$here/miscompiling_sum_cxx" --options '-O2' --only '^timed_argument_sum$' -o "$scratch/t" \
+    --fuzz 50 --sanitized "$scratch/san" > "$scratch/log" 2>&1
+expect "and fails with --fuzz" 1 $?
+has "the sum differs, the reading of the clock put aside" "$scratch/log" "'The sum is "
+has "the reading of the clock shown as varying" "$scratch/log" "Time taken: <varies>s"
+repro=$(sed -n 's/^    rerun: \(.*\)\/run.sh$/\1/p' "$scratch/log" | head -1)
+"$repro/run.sh" "$build/bin" > "$scratch/repro.log" 2>&1
+expect "its repro folder matches the checker's program, whatever the clock reads" 0 $?
+
+# From nothing, the vetting builds the one sanitized program asked for.
+corpus fuzz --vet --only '^factorial_plain$' --sanitized "$scratch/sanitize-build" > "$scratch/log" 2>&1
+expect "fuzz --vet --only builds its sanitized program" 0 $?
+has "one program, its progress shown" "$scratch/log" "building with the sanitizers: 2/2"
+[ "$(ls "$scratch/sanitize-build/bin")" = factorial_plain ]
+expect "and no other" 0 $?
 
 # A copy of a program that multiplies without wrapping: signed overflow at large values.
 mkdir -p "$scratch/overflow"

@@ -4,7 +4,11 @@
 # the verdicts reused for identical executables, the instrumented build
 # checked and its profiles used; and the stand-in miscompiling compiler
 # (miscompiling_cxx, which changes a literal when optimising) failing at -O2
-# only, with the case, and exit status 1.
+# only, with the case, and exit status 1; a pgo configuration whose
+# llvm-profdata is missing stops the matrix before any build, naming the
+# package, or is left out with --skip-missing; a build configured with
+# CXXFLAGS compiles with those flags alone, and report warns of a build that
+# mixes -O levels.
 set -u
 build=$1
 source "$(dirname "$0")/common.sh"
@@ -59,4 +63,36 @@ if grep -q "^FAILED two_function_outputs in O2: case 1: two_function_outputs '21
 else
     echo "FAIL: the failing configuration and case:"; cat "$scratch/log"; failed=1
 fi
+
+# A clang++ of an LLVM version with no llvm-profdata here.
+if command -v clang++ > /dev/null; then
+    mkdir -p "$scratch/fake"
+    cat > "$scratch/fake/clang++" <<'SH'
+#!/usr/bin/env bash
+[ "${1:-}" = --version ] && { echo "clang version 77.0.1"; exit 0; }
+exec clang++ "$@"
+SH
+    chmod +x "$scratch/fake/clang++"
+    python3 "$tools/corpus.py" --tests "$build" matrix --cxx "$scratch/fake/clang++" --options '-O2;pgo' \
+        --only '^arg_count_report$' -o "$scratch/nopgo" > "$scratch/log" 2>&1
+    expect "a pgo configuration without its llvm-profdata stops the matrix" 2 $?
+    has "naming the package" "$scratch/log" "install it with: sudo apt-get install -y llvm-77"
+    [ ! -e "$scratch/nopgo/O2" ]
+    expect "before any build" 0 $?
+    python3 "$tools/corpus.py" --tests "$build" matrix --cxx "$scratch/fake/clang++" --options '-O2;pgo' \
+        --only '^arg_count_report$' -o "$scratch/nopgo" --skip-missing > "$scratch/log" 2>&1
+    expect "or leaves it out with --skip-missing" 0 $?
+    has "saying so" "$scratch/log" "matrix: leaving out pgo-instrumented, pgo: no llvm-profdata of LLVM 77"
+fi
+
+# Flags as given: no -O but the user's; two levels are warned of.
+CXXFLAGS=-O1 cmake -S "$root" -B "$scratch/o1" -G Ninja -DCORPUS_TESTS=OFF > /dev/null
+levels=$(ninja -C "$scratch/o1" -t commands bin/arg_count_report | grep -- ' -c ' | grep -o -- ' -O[^ ]*' | tr -d ' ' | sort -u | tr '\n' ' ')
+[ "$levels" = "-O1 " ]
+expect "CXXFLAGS=-O1 compiles with -O1 and no other -O (got: $levels)" 0 $?
+CXXFLAGS=-O1 cmake -S "$root" -B "$scratch/mixed" -G Ninja -DCORPUS_TESTS=OFF -DCMAKE_BUILD_TYPE=Release > /dev/null
+ninja -C "$scratch/mixed" arg_count_report > /dev/null
+python3 "$tools/corpus.py" --tests "$build" report "$scratch/mixed" --only '^arg_count_report$' \
+    -o "$scratch/mixed.json" > "$scratch/log" 2>&1
+has "report warns of two -O levels" "$scratch/log" "warning: arg_count_report was compiled with -O1 and -O3"
 exit $failed

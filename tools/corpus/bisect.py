@@ -18,7 +18,8 @@ from .common import ROOT, fail, indent, program_source, say
 from .compare import run_difference
 from . import compiler
 from .reduce import add_compile_pair, compile_command
-from .repro import write_case
+from .repro import read_case, write_case
+from .varying import Fixed
 
 
 def add_parser(sub, shared):
@@ -50,6 +51,9 @@ class Bisection:
         self.tests, self.case = args.tests, args.case
         # An input of its own instead of a case (a generated input that told the builds apart).
         self.given = getattr(args, "run", None)
+        if getattr(args, "input", None):
+            self.given = read_case(args.input, self.program)
+        self.fixed = Fixed(self.program)  # the parts of its output that vary from run to run put aside
         self.work = tempfile.mkdtemp(prefix="corpus-bisect-")
         self.builds = 0
         self.finding = None
@@ -77,7 +81,7 @@ class Bisection:
         if path is None:
             return True  # a command the compiler refuses is not where the difference vanishes
         got = execute(path, self.run, timeout=max(5.0, 10 * self.seconds))
-        return outcome(got) != self.expected
+        return self.fixed.run(outcome(got)) != self.expected
 
     def find_case(self):
         """The first case on which the good and bad builds differ (or --case N), as a recorded run."""
@@ -103,7 +107,7 @@ class Bisection:
             fail("%s has cases 1 to %d" % (self.program, len(good_runs)))
         self.run = good_runs[self.case - 1]
         self.seconds = self.run.get("seconds") or 0.1
-        self.expected = outcome(execute(self.good_bin, self.run, timeout=max(5.0, 10 * self.seconds)))
+        self.expected = self.fixed.run(outcome(execute(self.good_bin, self.run, timeout=max(5.0, 10 * self.seconds))))
         return self.case
 
     def given_case(self):
@@ -112,7 +116,7 @@ class Bisection:
         self.bad_bin = self.built(self.bad, "bad", "bad")
         self.run, self.case = dict(self.given), 1
         self.seconds = 0.1
-        self.expected = outcome(execute(self.good_bin, self.run, timeout=10.0))
+        self.expected = self.fixed.run(outcome(execute(self.good_bin, self.run, timeout=10.0)))
         self.good_runs = [dict(self.run, **self.expected)]
         return self.case
 
@@ -231,7 +235,7 @@ class Bisection:
         terms = plain_terms(self.program, self.run)
         print("%s of %s: %s" % ("the given input" if self.given is not None else "case %d" % self.case,
                                 self.program, terms))
-        bad = outcome(execute(self.bad_bin, self.run, timeout=max(5.0, 10 * self.seconds)))
+        bad = self.fixed.run(outcome(execute(self.bad_bin, self.run, timeout=max(5.0, 10 * self.seconds))))
         if bad == self.expected:
             print("no difference: the two builds agree on case %d" % self.case)
             return 1

@@ -116,3 +116,13 @@ def program_source(name):
 def selected(names, only):
     """The names that match the regular expression `only` (all when None)."""
     return [n for n in names if not only or re.search(only, n)]
+
+
+def bisect_command(program, good, bad, folder):
+    """The bisect command that finds what makes the builds `good` and `bad`
+    ('CXX FLAGS...') differ on the input of a repro folder."""
+    import shlex
+    shown = os.path.relpath(folder)
+    shown = folder if shown.startswith("..") else shown
+    return "tools/corpus.py bisect %s --good %s --bad %s --input %s" % (
+        program, shlex.quote(good), shlex.quote(bad), shlex.quote(shown))

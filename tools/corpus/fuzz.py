@@ -6,11 +6,12 @@ bytes and a repro folder whose run.sh reruns it. fuzz --vet runs only the
 vetting."""
 import concurrent.futures
 import os
+import shlex
 
 from .builds import bin_folder, code_hash, runner_for
 from .cases import program_entries
 from .casetext import plain_terms
-from .common import Progress, fail, indent, say
+from .common import Progress, bisect_command, fail, indent, say
 from .compare import run_difference
 from . import runner, vetting
 from .varying import TARGET_PARTS, Fixed
@@ -34,8 +35,9 @@ def add_fuzz_options(p, inputs_flag="--inputs"):
         p.add_argument(inputs_flag, type=int, default=50, metavar="N", dest="inputs",
                        help="generated inputs per program (default 50)")
     p.add_argument("--seed", type=int, default=1, help="the seed the inputs are drawn with (default 1)")
-    p.add_argument("--sanitized", metavar="DIR", help="the programs built with the sanitizers that vet the inputs "
-                                                      "(default: the sanitize preset's, built when missing)")
+    p.add_argument("--sanitized", metavar="DIR", help="the programs built with the sanitizers that vet the inputs: "
+                                                      "a folder of them, or where the sanitize preset builds them "
+                                                      "(default: build-sanitize/, built for the programs it vets)")
 
 
 def left_out(names, entries, kept):
@@ -141,11 +143,17 @@ def print_faults(kept):
     return faults
 
 
-def print_differences(results):
+def print_differences(results, build):
+    """Each difference with its repro folder and the bisect command to run next."""
+    from .buildinfo import compiler_record
+    record = compiler_record({"bin": build})
+    cxx = shlex.quote(record["compiler"]) if record.get("compiler") else "CXX"
+    flags = record.get("flags") if record.get("flags") is not None else "FLAGS"
     for name in sorted(results):
         for d in results[name]["differs"]:
-            print("DIFFERS %s: input %d: %s\n    %s\n    rerun: %s/run.sh" % (
-                name, d["n"], d["input"], d["difference"].replace("\n", "\n    "), d["repro"]))
+            print("DIFFERS %s: input %d: %s\n    %s\n    rerun: %s/run.sh\n    next:  %s" % (
+                name, d["n"], d["input"], d["difference"].replace("\n", "\n    "), d["repro"],
+                bisect_command(name, "%s -O0" % cxx, "%s %s" % (cxx, flags), d["repro"])))
 
 
 def counts(kept):
@@ -179,7 +187,7 @@ def run(args):
     for n in missing:
         kept.pop(n)
     results = judge(args.tests, names, entries, kept, reference, build, args.jobs, os.path.abspath(args.output))
-    print_differences(results)
+    print_differences(results, build)
     differ = sum(1 for r in results.values() if r["differs"])
     ran = sum(r["inputs"] for r in results.values())
     print("%s; %d inputs run on %s and on %s; %d programs differ%s" % (

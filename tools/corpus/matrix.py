@@ -12,9 +12,10 @@ import time
 
 from .builds import code_hash, ninja_times, program_facts
 from .cases import program_entries, verdicts
-from .common import fail, family_of, folder_of, indent, say
+from .common import bisect_command, fail, family_of, folder_of, indent, say
 from . import compiler, formats
 from .report import first_failure
+from .options import level_of
 from .configs import Config, config_name, configurations, default_options, llvm_profdata, mangled, read_options
 
 
@@ -44,6 +45,9 @@ def add_parser(sub, shared):
     p.add_argument("--no-bisect", action="store_true",
                    help="do not bisect a drawn configuration's first failing program")
     p.add_argument("--list-options", action="store_true", help="print the option sets and stop")
+    p.add_argument("--skip-missing", action="store_true",
+                   help="leave out the configurations that need what this machine lacks (llvm-profdata for "
+                        "clang++'s pgo), saying so, instead of stopping before the first build")
     from .fuzz import add_fuzz_options
     add_fuzz_options(p, inputs_flag=None)
     p.set_defaults(handler=run)
@@ -69,7 +73,7 @@ class Matrix:
             for k, flags in enumerate(drawn, 1):
                 name = config_name("drawn%02d_%s" % (k, options.level_of(flags).lstrip("-")), taken)
                 self.configs.append(Config(name, flags, drawn=True))
-        self.no_bisect, self.seed = args.no_bisect, args.seed
+        self.no_bisect, self.seed, self.skip_missing = args.no_bisect, args.seed, args.skip_missing
         self.names, self.entries = program_entries(args.tests, args.only)
         if args.shard:
             from .shards import shard_of
@@ -213,17 +217,41 @@ class Matrix:
             ran[name]["fuzz"] = result
             config.fuzzed += result["inputs"]
 
+    def check_requirements(self):
+        """Stops before building anything when a configuration needs what this
+        machine lacks, naming the package; with --skip-missing, leaves such a
+        configuration out instead."""
+        from . import requirements
+        requirements.stop_if_missing([requirements.emulator(self.cxx)], "matrix")
+        if self.kind != "clang" or not any(c.pgo for c in self.configs):
+            return
+        missing = requirements.llvm_profdata(self.cxx, self.major)
+        if missing is None:
+            return
+        if not self.skip_missing:
+            requirements.stop_if_missing([missing], "matrix", "or leave out the configurations that need it with "
+                                                              "--skip-missing")
+        left = [c.name for c in self.configs if c.pgo]
+        self.configs = [c for c in self.configs if not c.pgo]
+        say("matrix: leaving out %s: no %s" % (", ".join(left), missing))
+        if not self.configs:
+            fail("no configuration left to build")
+
     def run(self):
         self.started = time.time()
+        self.check_requirements()
         os.makedirs(self.out, exist_ok=True)
         say("matrix: %s (%s), %d programs, %d configurations, in %s" % (
             self.cxx, self.version, len(self.names), len(self.configs), self.out))
         if self.random:
             self.write_drawn()
+        self.vet_seconds = 0.0
         if self.fuzz:
             from . import vetting
+            started = time.monotonic()
             self.kept = vetting.vet(self.tests, self.names, self.entries, self.fuzz, self.seed, self.jobs,
                                     self.sanitized)
+            self.vet_seconds = time.monotonic() - started
         for i, config in enumerate(self.configs):
             config.started = time.time()
             if config.pgo == "use":
@@ -323,11 +351,12 @@ class Matrix:
         reused = sum(c.reused for c in self.configs)
         saved = sum(c.tests_saved for c in self.configs)
         print("%d program builds: %d checked, %d reused the verdict of an identical executable (%d tests "
-              "saved); building %.0f s, checking %.0f s" % (checked + reused, checked, reused, saved, builds, checks))
+              "saved); building %s, checking %s" % (checked + reused, checked, reused, saved, took(builds),
+                                                    took(checks)))
         if self.fuzz:
-            print("generated inputs: %d per program (seed %d), %d run in all, judged against %s; fuzzing %.0f s" % (
-                self.fuzz, self.seed, sum(c.fuzzed for c in self.configs), self.reference,
-                sum(c.fuzz_seconds for c in self.configs)))
+            print("generated inputs: %d per program (seed %d), %d run in all, judged against %s; vetting %s, "
+                  "fuzzing %s" % (self.fuzz, self.seed, sum(c.fuzzed for c in self.configs), self.reference,
+                                  took(self.vet_seconds), took(sum(c.fuzz_seconds for c in self.configs))))
 
     def print_failures(self):
         """Each failing program with its configurations and its first failing case."""
@@ -366,6 +395,12 @@ class Matrix:
             for why, places in differing[name].items():
                 print("DIFFERS %s in %s: %s\n    rerun: %s/run.sh" % (name, ", ".join(p[0] for p in places), why,
                                                                      places[0][1]))
+                config = next(c for c in self.configs if c.name == places[0][0])
+                if not config.pgo and level_of(config.flags) != "-O0":
+                    quoted = shlex.quote(self.cxx)
+                    good = level_of(config.flags) if config.drawn else "-O0"
+                    print("    next:  " + bisect_command(name, "%s %s" % (quoted, good),
+                                                         "%s %s" % (quoted, config.flags), places[0][1]))
                 self.print_bisects(name, [p[0] for p in places])
         return differing
 
@@ -390,6 +425,11 @@ class Matrix:
         with open(os.path.join(self.out, "matrix.json"), "w") as f:
             json.dump(summary, f, indent=1)
             f.write("\n")
+
+
+def took(seconds):
+    """Seconds as the summary gives them: to the tenth under ten."""
+    return "%.1f s" % seconds if seconds < 10 else "%.0f s" % seconds
 
 
 def differing_programs(config):

@@ -7,10 +7,10 @@ import shutil
 import subprocess
 import tempfile
 
-from .cases import ctest_entries, run_entry
+from .cases import ctest_entries, execute, outcome, run_entry
 from .casetext import part_hashes
 from .common import PROJECT_FLAGS, ROOT, fail, indent, program_source
-from .repro import quoted, write_case
+from .repro import quoted, read_case, write_case
 
 
 def add_parser(sub, shared):
@@ -28,13 +28,18 @@ def add_compile_pair(p):
     p.add_argument("program")
     p.add_argument("--good", required=True, metavar="'CXX FLAGS...'", help="the compile command that builds it right")
     p.add_argument("--bad", required=True, metavar="'CXX FLAGS...'", help="the compile command whose build differs")
-    p.add_argument("--case", type=int, help="the case number the reports show (default: the first case on which "
-                                            "the two builds differ)")
+    which = p.add_mutually_exclusive_group()
+    which.add_argument("--case", type=int, help="the case number the reports show (default: the first case on "
+                                                "which the two builds differ)")
+    which.add_argument("--input", metavar="DIR", help="the input of a repro folder instead of a case: one that fuzz "
+                                                      "or matrix --fuzz wrote for a generated input, or repro for a "
+                                                      "case")
 
 
 def run(args):
+    given = read_case(args.input, args.program) if args.input else None
     return reduce(args.program, args.good, args.bad, args.case, args.tests, args.output, args.run,
-                  shlex.split(args.cvise_flags), args.jobs)
+                  shlex.split(args.cvise_flags), args.jobs, given)
 
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -140,12 +145,14 @@ def line_count(path):
         return f.read().count(b"\n")
 
 
-def reduce(program, good, bad, case_number, tests, out_dir, run_cvise, cvise_flags, jobs):
+def reduce(program, good, bad, case_number, tests, out_dir, run_cvise, cvise_flags, jobs, given=None):
+    """Writes the reduction folder of `program` for the case on which the two
+    builds differ (case_number, else the first), or for the input `given`."""
     source = program_source(program)
     if source is None:
         fail("no program %s in the sources" % program)
-    entries = ctest_entries(tests)
-    if program not in entries:
+    entries = ctest_entries(tests) if given is None else {}
+    if given is None and program not in entries:
         fail("no program %s in the tests of %s" % (program, tests))
     given = os.path.join(out_dir, program + ".cpp")  # as the messages show it
     out_dir = os.path.abspath(out_dir)
@@ -164,9 +171,14 @@ def reduce(program, good, bad, case_number, tests, out_dir, run_cvise, cvise_fla
         if built.returncode != 0:
             fail("the %s command does not compile %s:\n%s" % (side, program, indent(built.stderr)))
         bins[side] = bindir
-    with tempfile.TemporaryDirectory(prefix="corpus-reduce-") as scratch:
-        runs = {side: run_entry(program, entries[program][0], bindir, os.path.join(scratch, side))[3]
+    if given is not None:  # the given input, and what each build does on it
+        runs = {side: [dict(given, test="the given input", **outcome(execute(os.path.join(bindir, program), given)))]
                 for side, bindir in bins.items()}
+        case_number = 1
+    else:
+        with tempfile.TemporaryDirectory(prefix="corpus-reduce-") as scratch:
+            runs = {side: run_entry(program, entries[program][0], bindir, os.path.join(scratch, side))[3]
+                    for side, bindir in bins.items()}
     if case_number is None:
         case_number = next((i for i, (x, y) in enumerate(zip(runs["good"], runs["bad"]), 1)
                             if part_hashes(x) != part_hashes(y)), None)
@@ -174,9 +186,10 @@ def reduce(program, good, bad, case_number, tests, out_dir, run_cvise, cvise_fla
             fail("the two builds of %s agree on all its %d cases" % (program, len(runs["good"])))
     case_dir = os.path.join(out_dir, "case")
     n, terms, run = write_case(program, case_number, runs["bad"], runs["good"], bins["bad"], case_dir)
+    label = "the given input" if given is not None else "case %d" % n
     argv = run.get("argv") or ["./" + program]
     script = (INTERESTING_SH.replace("@DIR@", out_dir).replace("@SOURCE@", program + ".cpp")
-              .replace("@CASE@", "case %d of %s: %s" % (n, program, terms.replace("\n", " ")))
+              .replace("@CASE@", "%s of %s: %s" % (label, program, terms.replace("\n", " ")))
               .replace("@CASE_DIR@", quoted(case_dir))
               .replace("@GOOD@", " ".join(quoted(w) for w in good_cmd))
               .replace("@BAD@", " ".join(quoted(w) for w in bad_cmd))
@@ -187,8 +200,8 @@ def reduce(program, good, bad, case_number, tests, out_dir, run_cvise, cvise_fla
     os.chmod(test, 0o755)
     checked = subprocess.run([test], cwd=out_dir, capture_output=True, text=True)
     if checked.returncode != 0:
-        fail("case %d of %s is not a difference to reduce: %s" % (n, program, checked.stderr.strip()))
-    print("case %d of %s: %s" % (n, program, terms))
+        fail("%s of %s is not a difference to reduce: %s" % (label, program, checked.stderr.strip()))
+    print("%s of %s: %s" % (label, program, terms))
     print("%s: %d lines, the program with its project headers inlined (kept as %s)"
           % (given, line_count(reduced), os.path.basename(inlined)))
     command = ["cvise"] + cvise_flags + ["./interesting.sh", program + ".cpp"]

@@ -1,5 +1,6 @@
 """repro PROGRAM: a folder that reruns one case of a program by itself and
 compares every byte (run.sh)."""
+import json
 import os
 import tempfile
 
@@ -7,6 +8,7 @@ from .builds import bin_folder
 from .cases import ctest_entries, run_entry
 from .casetext import latin1, part_hashes, plain_terms
 from .common import fail
+from .varying import Fixed
 
 
 def add_parser(sub, shared):
@@ -64,6 +66,22 @@ else
 fi
 status=$?
 echo "$status" > "$scratch/got/status"
+# The parts of the output that vary from run to run (a clock's reading, an
+# address), as the program's tests declare them, compared as "<varies>".
+if [ -s "$here/varies" ]; then
+    for part in stdout stderr; do
+        python3 -c 'import re, sys
+patterns = open(sys.argv[1], encoding="latin-1").read().splitlines()
+text = open(sys.argv[2], encoding="latin-1").read()
+spans = sorted(m.span(g) for p in patterns for m in re.finditer(p, text) for g in range(1, m.re.groups + 1) if m.start(g) >= 0)
+out, at = [], 0
+for begin, end in spans:
+    if begin >= at:
+        out += [text[at:begin], "<varies>"]
+        at = end
+open(sys.argv[2], "w", encoding="latin-1").write("".join(out) + text[at:])' "$here/varies" "$scratch/got/$part"
+    done
+fi
 same=0
 for part in stdout stderr status; do
     if ! cmp -s "$here/expected/$part" "$scratch/got/$part"; then
@@ -137,6 +155,11 @@ def write_case(program, case_number, runs, ref_runs, bindir, out_dir):
         os.makedirs(os.path.join(out_dir, "files", name), exist_ok=True)
     with open(os.path.join(out_dir, "stdin"), "wb") as f:
         f.write(latin1(run.get("input", "")))
+    fixed = Fixed(program)
+    expect = fixed.run(expect)
+    if fixed.patterns:
+        with open(os.path.join(out_dir, "varies"), "w") as f:
+            f.write("\n".join(fixed.patterns) + "\n")
     with open(os.path.join(out_dir, "expected", "stdout"), "wb") as f:
         f.write(latin1(expect.get("out", "")))
     with open(os.path.join(out_dir, "expected", "stderr"), "wb") as f:
@@ -163,4 +186,27 @@ def write_case(program, case_number, runs, ref_runs, bindir, out_dir):
     os.chmod(path, 0o755)
     with open(os.path.join(out_dir, "case.txt"), "w") as f:
         f.write("case %d of %s (%s)\n%s\n" % (case_number, program, run.get("test"), terms))
+    with open(os.path.join(out_dir, "case.json"), "w") as f:
+        json.dump({"program": program, "case": case_number, "test": run.get("test"),
+                   "run": {k: run.get(k) for k in RUN_KEYS}}, f, indent=1)
+        f.write("\n")
     return case_number, terms, run
+
+
+# What a case gives a program: its argument vector (the invocation name
+# first), standard input, files and folders.
+RUN_KEYS = ("argv", "input", "files_in", "dirs")
+
+
+def read_case(folder, program):
+    """The run of a repro folder (written by repro, fuzz or matrix --fuzz),
+    which must be a run of `program`."""
+    path = os.path.join(folder, "case.json")
+    try:
+        with open(path) as f:
+            written = json.load(f)
+    except (OSError, ValueError) as e:
+        fail("%s is not a repro folder with its case.json (written by repro, fuzz or matrix --fuzz): %s" % (folder, e))
+    if written.get("program") != program:
+        fail("%s holds a case of %s, not of %s" % (folder, written.get("program"), program))
+    return {k: written["run"].get(k) for k in RUN_KEYS if written["run"].get(k) is not None}

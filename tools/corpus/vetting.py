@@ -30,28 +30,28 @@ SANITIZED_ENV = {"ASAN_OPTIONS": "allocator_may_return_null=1:detect_leaks=0",
 
 
 def ensure_sanitized(folder, names):
-    """The bin folder of the suite built with the sanitizers: the sanitize
-    preset's programs `names` (configured and built here when missing, brought
-    up to date otherwise), or a folder given."""
+    """The bin folder of the programs `names` built with the sanitizers: a
+    folder of programs given as they are, else a build of the sanitize preset
+    in `folder` (by default build-sanitize/), configured when missing and
+    brought up to date for those programs alone."""
     default = os.path.join(ROOT, "build-sanitize")
-    if os.path.realpath(folder) != os.path.realpath(default):
-        bindir = os.path.join(folder, "bin") if os.path.isdir(os.path.join(folder, "bin")) else folder
-        if not os.path.isdir(bindir):
-            fail("no sanitized programs in %s" % folder)
+    bindir = os.path.join(folder, "bin") if os.path.isdir(os.path.join(folder, "bin")) else folder
+    prebuilt = os.path.isdir(bindir) and not os.path.isfile(os.path.join(folder, "build.ninja"))
+    if os.path.realpath(folder) != os.path.realpath(default) and prebuilt:
         return os.path.abspath(bindir)
-    if not os.path.isfile(os.path.join(default, "build.ninja")):
-        say("fuzz: configuring the sanitize preset once, to build the programs with the sanitizers in %s" % default)
-        proc = subprocess.run(["cmake", "--preset", "sanitize"], cwd=ROOT, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.PIPE, text=True)
+    if not os.path.isfile(os.path.join(folder, "build.ninja")):
+        say("fuzz: configuring the sanitize preset in %s, to build the programs with the sanitizers" % folder)
+        proc = subprocess.run(["cmake", "--preset", "sanitize", "-B", os.path.abspath(folder)], cwd=ROOT,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         if proc.returncode != 0:
             fail("cmake --preset sanitize failed:\n%s" % proc.stderr[-3000:])
     # The whole folders when all their programs are wanted, else the programs one by one.
     targets = FOLDERS if len(names) >= len(program_sources()) else sorted(names)
-    status, output = run_build(["cmake", "--build", default, "--target"] + targets, "building with the sanitizers",
-                               cwd=ROOT)
+    status, output = run_build(["cmake", "--build", os.path.abspath(folder), "--target"] + targets,
+                               "building with the sanitizers", cwd=ROOT)
     if status != 0:
         fail("building the sanitized programs failed:\n%s" % output[-3000:])
-    return os.path.join(default, "bin")
+    return os.path.join(os.path.abspath(folder), "bin")
 
 
 def cache_folder(tests, part):
