@@ -18,7 +18,7 @@ from .common import ROOT, fail, indent, program_source, say
 from .compare import run_difference
 from . import compiler
 from .reduce import add_compile_pair, compile_command
-from .repro import read_case, write_case
+from .repro import case_source, read_case, write_case
 from .varying import Fixed
 
 
@@ -53,6 +53,7 @@ class Bisection:
         self.given = getattr(args, "run", None)
         if getattr(args, "input", None):
             self.given = read_case(args.input, self.program)
+            self.source = case_source(args.input) or self.source  # a variant's own source
         self.fixed = Fixed(self.program)  # the parts of its output that vary from run to run put aside
         self.work = tempfile.mkdtemp(prefix="corpus-bisect-")
         self.builds = 0

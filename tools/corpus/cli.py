@@ -34,6 +34,9 @@ USAGE = """Reports, compares, reproduces and measures the behaviour of the suite
   corpus.py merge A.json B.json ... -o all.json
                                              join the reports of shards into one
   corpus.py catalogue [-o catalogue.md]      list every program with its summary
+  corpus.py export-test-suite DIR            write the cases as a suite of LLVM's test-suite
+                                             (-DTEST_SUITE_SUBDIRS=DIR), which lit also runs standalone
+                                             against a build: lit DIR --param bin=BUILD/bin
 
 BUILD (and A, B) is a build folder holding bin/, or a bin folder itself; A and
 B may also be reports written by `report`. The cases come from the test
@@ -45,7 +48,10 @@ takes them. --only, -j and --tests go before or after the command. Python 3
 standard library only.
 """
 
-COMMANDS = ["report", "compare", "matrix", "fuzz", "repro", "reduce", "bisect", "mutants", "merge", "catalogue"]
+COMMANDS = ["report", "compare", "matrix", "fuzz", "variants", "repro", "reduce", "bisect", "mutants", "merge",
+            "catalogue", "export-test-suite"]
+# The module of a command whose name is not a module's name.
+MODULES = {"export-test-suite": "export"}
 
 
 def parser():
@@ -63,9 +69,9 @@ def parser():
     import importlib
     for name in COMMANDS:
         try:
-            module = importlib.import_module("." + name, __package__)
+            module = importlib.import_module("." + MODULES.get(name, name), __package__)
         except ModuleNotFoundError as e:
-            if e.name != __package__ + "." + name:
+            if e.name != __package__ + "." + MODULES.get(name, name):
                 raise
             continue
         module.add_parser(sub, shared)

@@ -52,11 +52,12 @@ def ninja_escape(text):
     return text.replace("$", "$$").replace(" ", "$ ").replace(":", "$:").replace("\n", "$\n")
 
 
-def write_build_file(folder, cxx, flags, names, launcher=None, per_program=None):
+def write_build_file(folder, cxx, flags, names, launcher=None, per_program=None, sources=None):
     """Writes folder/build.ninja: every program of `names` compiled to
     obj/<name>.o and linked to bin/<name> by `cxx` with the suite's flags and
-    then `flags`; per_program(name) gives more flags for one program."""
-    sources = program_sources()
+    then `flags`; per_program(name) gives more flags for one program.
+    `sources` (name -> path) names sources other than the programs' own."""
+    paths = {n: s[2] for n, s in program_sources().items()} if sources is None else sources
     compiler = shutil.which(cxx) or cxx
     compiler_file = os.path.realpath(compiler)
     cxx_words = " ".join(shlex.quote(w) for w in [compiler])
@@ -79,7 +80,7 @@ def write_build_file(folder, cxx, flags, names, launcher=None, per_program=None)
     implicit = " | " + ninja_escape(compiler_file) if os.path.isfile(compiler_file) else ""
     for name in names:
         extra = per_program(name) if per_program else ""
-        lines.append("build obj/%s.o: cxx %s%s" % (name, ninja_escape(sources[name][2]), implicit))
+        lines.append("build obj/%s.o: cxx %s%s" % (name, ninja_escape(paths[name]), implicit))
         if extra:
             lines.append("  extra = " + extra.replace("$", "$$"))
         lines.append("build bin/%s: link obj/%s.o%s" % (name, name, implicit))

@@ -60,6 +60,7 @@ class Config:
         self.seconds, self.broken, self.results = 0.0, {}, {}
         self.checked, self.reused, self.tests_saved = 0, 0, 0
         self.fuzzed, self.check_seconds, self.fuzz_seconds = 0, 0.0, 0.0
+        self.variants = None  # what its variants did: built, runs, reused, differ, seconds
 
 
 def configurations(sets, kind):

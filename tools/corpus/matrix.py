@@ -37,6 +37,10 @@ def add_parser(sub, shared):
     p.add_argument("--fuzz", type=int, default=0, metavar="N",
                    help="also run N generated inputs per program, vetted under the sanitizers, on each "
                         "configuration's distinct executables, judged against the reference")
+    p.add_argument("--variants", type=int, default=0, metavar="N",
+                   help="also build and check N variants a program in each configuration (made and vetted once: "
+                        "code its cases never run deleted, code that checks itself added, its code reshaped; "
+                        "default 0)")
     p.add_argument("--reference", metavar="DIR", help="the build that judges generated inputs (default: the "
                                                       "checker's own programs)")
     p.add_argument("--random-options", type=int, default=0, metavar="N",
@@ -87,6 +91,7 @@ class Matrix:
         self.cost = {n: w * 0.0015 for n, w in
                      weights(self.names, args.tests, {n: self.entries[n][1] for n in self.names}).items()}
         self.tests, self.fuzz, self.kept, self.sanitized = args.tests, args.fuzz, {}, args.sanitized
+        self.variants = args.variants
         if self.fuzz:
             from .builds import bin_folder
             self.reference = bin_folder(args.reference) if args.reference else bin_folder(args.tests)
@@ -193,6 +198,10 @@ class Matrix:
             config.results[name] = result
             self.verdicts[(name, hashes[name])] = (config.name, result)
         config.checked = len(to_run)
+
+    def write_reports(self, config):
+        """The configuration's report (report.json), lit's results and LNT's report."""
+        bindir = os.path.join(self.folder(config), "bin")
         started = time.time()
         rep = {"bin": bindir, "compiler": self.cxx, "compiler_version": self.version, "config": config.name,
                "flags": config.shown, "programs": config.results, "start_time": config.started,
@@ -252,6 +261,13 @@ class Matrix:
             self.kept = vetting.vet(self.tests, self.names, self.entries, self.fuzz, self.seed, self.jobs,
                                     self.sanitized)
             self.vet_seconds = time.monotonic() - started
+        self.variant_step = None
+        if self.variants:
+            from .matrixvariants import VariantStep
+            started = time.monotonic()
+            self.variant_step = VariantStep(self.tests, self.names, self.entries, self.variants, self.seed, self.jobs,
+                                            self.out)
+            self.variant_make_seconds = time.monotonic() - started
         for i, config in enumerate(self.configs):
             config.started = time.time()
             if config.pgo == "use":
@@ -260,6 +276,9 @@ class Matrix:
             check_started = time.monotonic()
             self.check(config)
             config.check_seconds = time.monotonic() - check_started - config.fuzz_seconds
+            if self.variant_step:
+                self.variant_step.run(config, self.folder(config), self.cxx, self.launcher)
+            self.write_reports(config)
             if config.drawn and not self.no_bisect:
                 self.bisect(config)
         return self.table()
@@ -316,6 +335,7 @@ class Matrix:
         self.print_rows()
         failing = self.print_failures()
         differing = self.print_differences()
+        differing = self.print_variant_differences() or differing
         self.write_summary()
         from .page import write_matrix_page
         write_matrix_page(self.out)
@@ -328,6 +348,8 @@ class Matrix:
         fmt = "%%-%ds  %%-%ds  %%6s  %%6s  %%8s  %%8s  %%8s  %%7s" % (width, fwidth)
         if self.fuzz:
             fmt += "  %8s  %6s  %7s"
+        if self.variants:
+            fmt += "  %8s  %7s  %7s"
         print("matrix of %s (%s): %d programs%s, in %s" % (self.cxx, self.version, len(self.names),
                                                            " (shard %d/%d)" % self.shard if self.shard else "",
                                                            self.out))
@@ -339,12 +361,17 @@ class Matrix:
                 if c.drawn:
                     print("  %s: %s" % (c.name, c.flags))
         fuzz_head = ("inputs", "differ", "fuzz s") if self.fuzz else ()
+        fuzz_head += ("variants", "vdiffer", "var s") if self.variants else ()
         print(fmt % (("config", "flags", "passed", "failed", "build s", "check s", "checked", "reused") + fuzz_head))
         for c in self.configs:
             failed = sum(1 for r in c.results.values() if r["failed"])
-            fuzz_cells = (c.fuzzed, len(differing_programs(c)), "%.1f" % c.fuzz_seconds) if self.fuzz else ()
+            cells = (c.fuzzed, len(differing_programs(c)), "%.1f" % c.fuzz_seconds) if self.fuzz else ()
+            if self.variants:
+                v = c.variants or {}
+                cells += (v.get("built", "-"), len(v.get("differ", [])) if v else "-",
+                          "%.1f" % v["seconds"] if v else "-")
             print(fmt % ((c.name, shown[c.name], len(c.results) - failed, failed, "%.1f" % c.seconds,
-                          "%.1f" % c.check_seconds, c.checked, c.reused) + fuzz_cells))
+                          "%.1f" % c.check_seconds, c.checked, c.reused) + cells))
         builds = sum(c.seconds for c in self.configs)
         checks = sum(c.check_seconds for c in self.configs)
         checked = sum(c.checked for c in self.configs)
@@ -357,6 +384,15 @@ class Matrix:
             print("generated inputs: %d per program (seed %d), %d run in all, judged against %s; vetting %s, "
                   "fuzzing %s" % (self.fuzz, self.seed, sum(c.fuzzed for c in self.configs), self.reference,
                                   took(self.vet_seconds), took(sum(c.fuzz_seconds for c in self.configs))))
+        if self.variants:
+            made, vetted, dropped = self.variant_step.counts()
+            done = [c.variants for c in self.configs if c.variants]
+            print("variants: %d per program (seed %d): %d made, %d vetted, %d dropped; %d built and %d case runs "
+                  "checked in all (%d executables took an identical one's verdict); making and vetting %s, "
+                  "building and checking %s" % (self.variants, self.seed, made, vetted, dropped,
+                                                sum(v["built"] for v in done), sum(v["runs"] for v in done),
+                                                sum(v["reused"] for v in done), took(self.variant_make_seconds),
+                                                took(sum(v["seconds"] for v in done))))
 
     def print_failures(self):
         """Each failing program with its configurations and its first failing case."""
@@ -404,6 +440,18 @@ class Matrix:
                 self.print_bisects(name, [p[0] for p in places])
         return differing
 
+    def print_variant_differences(self):
+        """Each variant that does other than its program on one of its cases, with its configurations."""
+        from .variants import print_differences
+        found = {}
+        for c in self.configs:
+            for name, r in c.results.items():
+                for d in (r.get("variants") or {}).get("differs", []):
+                    found.setdefault((name, d["k"], d["case"]), (c, d, []))[2].append(c.name)
+        for (name, _, _), (c, d, names) in sorted(found.items()):
+            print_differences({name: [d]}, self.cxx, c.flags, " in %s" % ", ".join(names))
+        return bool(found)
+
     def write_summary(self):
         import socket
         import sys
@@ -414,11 +462,13 @@ class Matrix:
                                                                    sys.argv[1:]),
                    "shard": list(self.shard) if self.shard else None,
                    "fuzz": {"inputs": self.fuzz, "seed": self.seed, "reference": self.reference} if self.fuzz else None,
+                   "variants": {"per_program": self.variants, "seed": self.seed} if self.variants else None,
                    "random_options": self.random,
                    "configs": [{"name": c.name, "flags": c.shown, "folder": self.folder(c), "build_seconds": round(c.seconds, 3),
                                 "check_seconds": round(c.check_seconds, 3), "checked": c.checked, "reused": c.reused,
                                 "tests_saved": c.tests_saved, "fuzzed": c.fuzzed,
                                 "fuzz_seconds": round(c.fuzz_seconds, 3), "drawn": c.drawn, "bisect": c.bisect,
+                                "variants": c.variants,
                                 "failed": sorted(n for n, r in c.results.items() if r["failed"]),
                                 "differ": sorted(differing_programs(c))}
                                for c in self.configs]}

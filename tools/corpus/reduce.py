@@ -10,7 +10,7 @@ import tempfile
 from .cases import ctest_entries, execute, outcome, run_entry
 from .casetext import part_hashes
 from .common import PROJECT_FLAGS, ROOT, fail, indent, program_source
-from .repro import quoted, read_case, write_case
+from .repro import case_source, quoted, read_case, write_case
 
 
 def add_parser(sub, shared):
@@ -38,8 +38,9 @@ def add_compile_pair(p):
 
 def run(args):
     given = read_case(args.input, args.program) if args.input else None
+    source = case_source(args.input) if args.input else None
     return reduce(args.program, args.good, args.bad, args.case, args.tests, args.output, args.run,
-                  shlex.split(args.cvise_flags), args.jobs, given)
+                  shlex.split(args.cvise_flags), args.jobs, given, source)
 
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -145,10 +146,11 @@ def line_count(path):
         return f.read().count(b"\n")
 
 
-def reduce(program, good, bad, case_number, tests, out_dir, run_cvise, cvise_flags, jobs, given=None):
+def reduce(program, good, bad, case_number, tests, out_dir, run_cvise, cvise_flags, jobs, given=None, source=None):
     """Writes the reduction folder of `program` for the case on which the two
-    builds differ (case_number, else the first), or for the input `given`."""
-    source = program_source(program)
+    builds differ (case_number, else the first), or for the input `given`;
+    `source` is a variant's, in place of the program's own."""
+    source = source or program_source(program)
     if source is None:
         fail("no program %s in the sources" % program)
     entries = ctest_entries(tests) if given is None else {}

@@ -134,9 +134,10 @@ def repro(program, case_number, bindir, tests, out_dir):
     return write_case(program, case_number, runs, ref_runs, bindir, out_dir)
 
 
-def write_case(program, case_number, runs, ref_runs, bindir, out_dir):
+def write_case(program, case_number, runs, ref_runs, bindir, out_dir, executable=None, source=None):
     """Writes the repro folder of case `case_number` of `runs` (recorded
-    against bindir); a free-form test's case expects what ref_runs did."""
+    against bindir); a free-form test's case expects what ref_runs did. A
+    variant's folder names its executable and keeps its source (variant.cpp)."""
     if not 1 <= case_number <= len(runs):
         fail("%s has cases 1 to %d" % (program, len(runs)))
     run = runs[case_number - 1]
@@ -178,7 +179,8 @@ def write_case(program, case_number, runs, ref_runs, bindir, out_dir):
     argv = run.get("argv") or ["./" + program]
     script = (RUN_SH.replace("@CASE@", "case %d of %s (%s): %s" % (case_number, program, run.get("test"),
                                                                     terms.replace("\n", " ")))
-              .replace("@BIN@", bindir).replace("@PROGRAM@", quoted(program)).replace("@ARGV0@", quoted(argv[0]))
+              .replace("@BIN@", bindir).replace("@PROGRAM@", quoted(executable or program))
+              .replace("@ARGV0@", quoted(argv[0]))
               .replace("@ARGS@", " ".join(quoted(a) for a in argv[1:])))
     path = os.path.join(out_dir, "run.sh")
     with open(path, "w") as f:
@@ -186,9 +188,15 @@ def write_case(program, case_number, runs, ref_runs, bindir, out_dir):
     os.chmod(path, 0o755)
     with open(os.path.join(out_dir, "case.txt"), "w") as f:
         f.write("case %d of %s (%s)\n%s\n" % (case_number, program, run.get("test"), terms))
+    if source is not None:
+        with open(os.path.join(out_dir, "variant.cpp"), "w") as f:
+            f.write(source)
     with open(os.path.join(out_dir, "case.json"), "w") as f:
-        json.dump({"program": program, "case": case_number, "test": run.get("test"),
-                   "run": {k: run.get(k) for k in RUN_KEYS}}, f, indent=1)
+        written = {"program": program, "case": case_number, "test": run.get("test"),
+                   "run": {k: run.get(k) for k in RUN_KEYS}}
+        if source is not None:
+            written["source"] = "variant.cpp"
+        json.dump(written, f, indent=1)
         f.write("\n")
     return case_number, terms, run
 
@@ -210,3 +218,14 @@ def read_case(folder, program):
     if written.get("program") != program:
         fail("%s holds a case of %s, not of %s" % (folder, written.get("program"), program))
     return {k: written["run"].get(k) for k in RUN_KEYS if written["run"].get(k) is not None}
+
+
+def case_source(folder):
+    """The source a repro folder holds (a variant's), or None for the program's own."""
+    path = os.path.join(folder, "case.json")
+    try:
+        with open(path) as f:
+            name = json.load(f).get("source")
+    except (OSError, ValueError):
+        return None
+    return os.path.abspath(os.path.join(folder, name)) if name else None
