@@ -327,7 +327,7 @@ def test_owners(binary):
     return _owners[binary]
 
 
-def verdicts(bindir, names, entries, jobs, cost, times=None, env=None, unit_seconds=1.5):
+def verdicts(bindir, names, entries, jobs, cost, times=None, env=None, unit_seconds=1.5, what="checking"):
     """The report entries of `names` as far as a verdict goes, found faster
     than run_programs: the programs of a family are checked several to a test
     process (--program=A,B,...), in units of about `unit_seconds` by `cost`
@@ -378,7 +378,9 @@ def verdicts(bindir, names, entries, jobs, cost, times=None, env=None, unit_seco
         return chunk, tally
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
+        progress = Progress(len(names), what=what)
         for chunk, tally in pool.map(run_unit, units):
+            progress.step(chunk[-1], count=len(chunk))
             if tally is None:
                 again.extend(chunk)
                 continue
@@ -390,6 +392,7 @@ def verdicts(bindir, names, entries, jobs, cost, times=None, env=None, unit_seco
                 entry.update(program_facts(bindir, name, times))
                 entry["hash"], entry["cases"] = None, []
                 results[name] = entry
+        progress.end()
     if again:
         results.update(run_programs(bindir, again, entries, jobs, quiet=True, times=times, cost=cost, env=env))
     return results

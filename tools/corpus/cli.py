@@ -48,8 +48,8 @@ takes them. --only, -j and --tests go before or after the command. Python 3
 standard library only.
 """
 
-COMMANDS = ["report", "compare", "matrix", "fuzz", "variants", "repro", "reduce", "bisect", "mutants", "merge",
-            "catalogue", "export-test-suite"]
+COMMANDS = ["report", "compare", "matrix", "fuzz", "variants", "passes", "repro", "reduce", "bisect", "mutants",
+            "merge", "catalogue", "export-test-suite"]
 # The module of a command whose name is not a module's name.
 MODULES = {"export-test-suite": "export"}
 
@@ -60,11 +60,19 @@ def parser():
     p.add_argument("-j", "--jobs", type=int, default=int(os.environ.get("CTEST_PARALLEL_LEVEL") or
                                                          os.cpu_count() or 1))
     p.add_argument("--only", help="programs whose names match this regular expression")
+    p.add_argument("--exercising", metavar="PASS", help="only the programs that the pass PASS changes (or a variant "
+                                                        "of), as the passes command found it (see --passes)")
+    p.add_argument("--passes", default="passes.json", metavar="FILE",
+                   help="the passes of every program, written by the passes command (default: passes.json)")
     # The same options after the command, where they override those before it.
     shared = argparse.ArgumentParser(add_help=False)
     shared.add_argument("--tests", default=argparse.SUPPRESS, help="a build with tests (default: build/)")
     shared.add_argument("-j", "--jobs", type=int, default=argparse.SUPPRESS)
     shared.add_argument("--only", default=argparse.SUPPRESS, help="programs whose names match this regular expression")
+    shared.add_argument("--exercising", default=argparse.SUPPRESS, metavar="PASS",
+                        help="only the programs that the pass PASS changes")
+    shared.add_argument("--passes", default=argparse.SUPPRESS, metavar="FILE",
+                        help="the passes of every program (default: passes.json)")
     sub = p.add_subparsers(dest="command", required=True, metavar="{%s}" % ",".join(COMMANDS))
     import importlib
     for name in COMMANDS:
@@ -95,9 +103,19 @@ def joined(argv):
     return out
 
 
+def exercising(only, name, path):
+    """--only narrowed to the programs a pass changes."""
+    import re
+    from .passes import programs_changed_by
+    names = [n for n in programs_changed_by(path, name) if not only or re.search(only, n)]
+    return "^(%s)$" % "|".join(re.escape(n) for n in names) if names else "^$"
+
+
 def main(argv=None):
     args = parser().parse_args(joined(sys.argv[1:] if argv is None else argv))
     try:
+        if args.exercising:
+            args.only = exercising(args.only, args.exercising, args.passes)
         return args.handler(args)
     except Failure as e:
         print("corpus.py: %s" % e, file=sys.stderr)

@@ -139,7 +139,7 @@ class Matrix:
             os.makedirs(self.profiles(config))
         compiler.write_build_file(folder, self.cxx, config.flags, self.names, self.launcher, self.extra_flags(config))
         say("matrix: building %s (%s)" % (config.name, config.shown))
-        config.seconds, config.broken = compiler.build(folder, self.jobs)
+        config.seconds, config.broken = compiler.build(folder, self.jobs, "building %s" % config.name)
 
     def train(self, generated, use):
         """After the instrumented build's check: its profiles where the profile-use build looks for them."""
@@ -190,7 +190,8 @@ class Matrix:
         # its programs; some sleep), the longest first, by what the last
         # configuration took, else by the number of cases.
         ran = verdicts(bindir, to_run, self.entries, self.jobs + 1, self.cost, times=times,
-                       env={"CORPUS_INSTRUMENTED": "1"} if config.pgo == "generate" else None)
+                       env={"CORPUS_INSTRUMENTED": "1"} if config.pgo == "generate" else None,
+                       what="checking %s" % config.name)
         self.cost.update((name, r["seconds"]) for name, r in ran.items())
         if self.fuzz:
             self.fuzz_check(config, bindir, ran)
@@ -220,7 +221,7 @@ class Matrix:
         say("matrix: fuzzing %s: %d programs, %d inputs each" % (config.name, len(kept), self.fuzz))
         started = time.monotonic()
         found = judge(self.tests, self.names, self.entries, kept, self.reference, bindir, self.jobs,
-                      os.path.join(self.folder(config), "fuzz"), quiet=True)
+                      os.path.join(self.folder(config), "fuzz"), what="fuzzing %s" % config.name)
         config.fuzz_seconds = time.monotonic() - started
         for name, result in found.items():
             ran[name]["fuzz"] = result

@@ -184,7 +184,7 @@ def command_line():
 
 def write(page, path):
     started = time.monotonic()
-    text = render(page)
+    text = page.render() if hasattr(page, "render") else render(page)
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
     say("page written to %s (%d kB in %.2f s)" % (path, (len(text.encode()) + 1023) // 1024,
