@@ -94,14 +94,41 @@ def statement_text(text, s):
     return text[s.start:s.end], s.end
 
 
+def into_struct(program, rng, tag):
+    """(edits, words): locals of a function that the cases run moved into a
+    struct of the function's own: declarations become assignments, uses
+    name the struct's members."""
+    ran = {s.function for s in program.statements if program.ran_somewhere(program.index_of(s))}
+    functions = [f for f in program.functions if getattr(f, "locals", None) and f.name in ran
+                 and not CONSTANT.search(program.text[f.start:f.body_start])]
+    if not functions:
+        return [], []
+    f = rng.choice(functions)
+    moved = rng.sample(f.locals, rng.randint(1, min(4, len(f.locals))))
+    holder = "corpus_locals_%s" % tag
+    members = " ".join("%s m%d;" % (local.member_type, i) for i, local in enumerate(moved))
+    edits = [(f.body_start + 1, f.body_start + 1, " struct { %s } %s;" % (members, holder))]
+    for i, local in enumerate(moved):
+        start, end = local.declaration
+        value = program.text[local.init[0]:local.init[1]] if local.init else None
+        edits.append((start, end, "%s.m%d = %s;" % (holder, i, value) if value else ";"))
+        edits += [(s, e, "%s.m%d" % (holder, i)) for s, e in local.uses]
+    return edits, ["%d locals of %s moved into a struct" % (len(moved), f.name)]
+
+
 def reshaping(program, rng, tag):
-    """(edits, file-scope text, words): a statement or two of the program
-    put under a condition always true, or into a lambda called at once."""
-    movable = [s for s in program.editable if not s.declares and program.ran_somewhere(program.index_of(s))
-               and not JUMPS.search(program.text[s.start:s.end])]
-    if not movable:
-        return [], "", []
+    """(edits, file-scope text, words): locals moved into a struct, and a
+    statement or two of the program put under a condition always true, or
+    into a lambda called at once."""
     edits, words, top = [], [], ""
+    if rng.random() < 0.5:
+        edits, words = into_struct(program, rng, tag)
+    taken = [(a, b) for a, b, _ in edits]
+    movable = [s for s in program.editable if not s.declares and program.ran_somewhere(program.index_of(s))
+               and not JUMPS.search(program.text[s.start:s.end])
+               and not any(s.start <= a < s.end or s.start < b <= s.end for a, b in taken)]
+    if not movable:
+        return edits, top, words
     for i, s in enumerate(outermost(rng.sample(movable, min(len(movable), rng.randint(1, 2))))):
         body, end = statement_text(program.text, s)
         if rng.random() < 0.5:
