@@ -38,7 +38,7 @@ corpus bisect factorial_plain --good "$here/miscompiling_variant_cxx -O0" --bad 
 has "bisect builds the variant's source" "$scratch/log" "the good build against the bad: stdout differs"
 
 MISCOMPILING_LOOPS=1 corpus variants --cxx "$here/miscompiling_variant_cxx" --options -O2 \
-    --only '^(factorial_plain|fibonacci_lines|square_prompt)$' -o "$scratch/v" > "$scratch/log" 2>&1
+    --only '^(factorial_plain|fibonacci_lines|square_prompt|count_one_to_n|whole_file_contents)$' -o "$scratch/v" > "$scratch/log" 2>&1
 expect "a miscompiled summing loop of the added code" 1 $?
 has "is caught by the added code's check" "$scratch/log" "the added code's own check failed (added check"
 ls "$scratch/v/fibonacci_lines/"[1-4].cpp > /dev/null 2>&1

@@ -95,13 +95,15 @@ def reversed_copy(rng, tag):
     unsigned a[%(n)d], b[%(n)d];
     for (int i = 0; i < %(n)d; ++i) a[i] = v_%(t)s * %(m)du + (unsigned)i * %(c)du;
     for (int i = 0; i < %(n)d; ++i) b[i] = a[%(last)d - i];
-    unsigned strided = 0;
+    unsigned strided = 0, all = 0;
     for (int i = 0; i < %(n)d; i += %(s)d) strided += b[i];
-    unsigned want = 0;
+    for (int i = 0; i < %(n)d; ++i) all += b[i] * (unsigned)(i + 1);
+    unsigned want = 0, want_all = 0;
     for (int i = %(last)d; i >= 0; i -= %(s)d) want += v_%(t)s * %(m)du + (unsigned)i * %(c)du;
+    for (int i = 0; i < %(n)d; ++i) want_all += (v_%(t)s * %(m)du + (unsigned)(%(last)d - i) * %(c)du) * (unsigned)(i + 1);
     %(check)s
 }""" % {"open": opening(tag), "n": n, "t": tag, "m": m, "c": c, "last": n - 1, "s": stride,
-        "check": check(tag, "strided != want || b[0] != a[%d]" % (n - 1))}
+        "check": check(tag, "strided != want || all != want_all || b[0] != a[%d]" % (n - 1))}
 
 
 def reduction(rng, tag):
@@ -113,14 +115,16 @@ def reduction(rng, tag):
     unsigned a[%(n)d];
     unsigned base = v_%(t)s %% 1000u;
     for (int i = 0; i < %(n)d; ++i) a[i] = base + (unsigned)((i * 37) %% %(n)d);
-    unsigned most = 0, least = ~0u;
+    unsigned most = 0, least = ~0u, all = 0;
     for (int i = 0; i < %(n)d; ++i) {
         most = a[i] > most ? a[i] : most;
         least = a[i] < least ? a[i] : least;
     }
+    for (int i = 0; i < %(n)d; ++i) all += a[i];
     %(check)s
 }""" % {"open": opening(tag), "n": n, "t": tag,
-        "check": check(tag, "most != base + %du || least != base" % (n - 1))}
+        "check": check(tag, "most != base + %du || least != base || all != %du * base + %du"
+                       % (n - 1, n, n * (n - 1) // 2))}
 
 
 def idioms(rng, tag):

@@ -2,9 +2,9 @@
 the source, every statement of it put on a line of its own, built with g++
 --coverage at -O0, each case run alone, and a statement counted as run in a
 case when its first line ran there (a line that ran only in part counts as
-run: a statement is taken as never run only when no code of its first line
-ran). A line gcov knows no code on counts as run too, so that what is never
-run is never guessed."""
+run: a statement is taken as never run only when no code of its lines ran).
+A statement none of whose lines gcov knows code on (a function the build
+left out) is unknown: neither run nor never run."""
 import bisect as bisection
 import json
 import os
@@ -67,10 +67,11 @@ def one_a_line(text, starts):
 
 
 def case_coverage(source, text, spans, runs, work, timeout=5.0):
-    """For each run (a recorded case), the set of indices of the statements
-    (their (start, end) offsets) it runs: of which some line ran; None for a
-    run that could not be measured (it did not end by itself, or wrote no
-    counts); None in all when the source does not build so."""
+    """(for each run, a recorded case, the set of indices of the statements,
+    their (start, end) offsets, of which some line ran, or None for a run that
+    could not be measured (it did not end by itself, or wrote no counts); the
+    set of statements of which gcov knows no line); None when the source does
+    not build so."""
     measured, line = one_a_line(text, [start for start, _ in spans])
     lines = [range(line(start), line(max(start, end - 1)) + 1) for start, end in spans]
     source = os.path.join(work, "one-a-line.cpp")
@@ -79,12 +80,14 @@ def case_coverage(source, text, spans, runs, work, timeout=5.0):
     binary = instrumented(source, work)
     if binary is None:
         return None
-    found = []
+    found, known = [], set()
     for case in runs:
         got = runner.run(binary, case, timeout)
         counts = line_counts(work, source)
         if counts is None or got["timed_out"] or got["signal"]:
             found.append(None)
             continue
-        found.append({i for i, span in enumerate(lines) if any(counts.get(n, 1) > 0 for n in span)})
-    return found
+        known.update(counts)
+        found.append({i for i, span in enumerate(lines) if any(counts.get(n, 0) > 0 for n in span)})
+    unknown = {i for i, span in enumerate(lines) if not any(n in known for n in span)}
+    return found, unknown

@@ -33,9 +33,9 @@ class Program:
     """A program's one-file source, its statements and functions, and for
     each of its usable cases the statements it runs (None where unknown)."""
 
-    def __init__(self, name, text, statements, functions, coverage):
+    def __init__(self, name, text, statements, functions, coverage, unknown=()):
         self.name, self.text, self.statements, self.functions = name, text, statements, functions
-        self.coverage = coverage
+        self.coverage, self.unknown = coverage, set(unknown)
         constant = [f for f in functions if CONSTANT.search(text[f.start:f.body_start])]
         outside = [s for s in statements if not any(f.body_start <= s.start < f.body_end for f in constant)]
         self.editable = [s for s in outside if s.in_block and not s.label]
@@ -64,14 +64,16 @@ def deletion(program, rng):
     the statements that fewest cases run the likeliest (a refusal, an error
     path), so that the variant keeps most of the cases."""
     measured = [k for k, c in enumerate(program.coverage) if c is not None]
-    unrun = [(s, sum(program.index_of(s) not in program.coverage[k] for k in measured)) for s in program.deletable]
+    unrun = [(s, sum(program.index_of(s) not in program.coverage[k] for k in measured)) for s in program.deletable
+             if program.index_of(s) not in program.unknown]
     unrun = [(s, n) for s, n in unrun if n]
     if not unrun:
         return None
     first = program.index_of(rng.choices([s for s, _ in unrun], [n for _, n in unrun])[0])
     leaving = [k for k in measured if first not in program.coverage[k]]
     chosen_cases = rng.sample(leaving, rng.randint(1, len(leaving)))
-    never = [s for s in program.deletable if not any(program.index_of(s) in program.coverage[k] for k in chosen_cases)]
+    never = [s for s in program.deletable if program.index_of(s) not in program.unknown and
+             not any(program.index_of(s) in program.coverage[k] for k in chosen_cases)]
     share = rng.choice((0.3, 0.5, 1.0))
     picked = outermost([s for s in never if rng.random() < share] or [rng.choice(never)])
     deleted = {program.index_of(s) for s in picked}

@@ -65,7 +65,8 @@ def prepare(name, cases, work):
         f.write(text)
     statements, functions = syntax.parse(path, text)
     counted = coverage.case_coverage(path, text, [(s.start, s.end) for s in statements], cases, work)
-    return variantmake.Program(name, text, statements, functions, counted or [None] * len(cases))
+    ran, unknown = counted or ([None] * len(cases), set(range(len(statements))))
+    return variantmake.Program(name, text, statements, functions, ran, unknown)
 
 
 def vet(variant, name, cases, digests, fixed, work):
