@@ -19,7 +19,8 @@ from .buildinfo import compiler_record, folder_name
 from .common import say
 from .formats import suite_revision
 from .tables import side_letters
-from .pagefailures import TOOL, code, differences, differing, failing, failures
+from .pagefailures import TOOL, code, differences, differing, failing, failures, variant_differences
+from .pagepasses import grid as passes_grid
 
 
 STYLE = """
@@ -71,7 +72,7 @@ class Page:
 
     def __init__(self, title, header, columns):
         self.title, self.header, self.columns = title, header, columns
-        self.fuzz = self.random = None
+        self.fuzz = self.random = self.variants = self.passes = None
         self.compared, self.behaviour = False, []  # a compare's (column name, program, why)
 
 
@@ -109,7 +110,11 @@ def matrix_page(out):
               ("host", summary.get("host")), ("date", summary.get("date")), ("revision", summary.get("revision")),
               ("command", summary.get("command")), ("folder", os.path.abspath(out))]
     page = Page("matrix of %s" % os.path.basename(cxx or "?"), header, columns)
-    page.fuzz, page.random = summary.get("fuzz"), summary.get("random_options")
+    page.fuzz, page.random, page.variants = summary.get("fuzz"), summary.get("random_options"), summary.get("variants")
+    page.passes = load_json(os.path.join(out, "passes.json"))
+    if page.variants:
+        page.header.append(("variants", "%s per program (seed %s)" % (page.variants.get("per_program"),
+                                                                      page.variants.get("seed"))))
     if page.fuzz:
         page.header.append(("generated inputs", "%s per program (seed %s), judged against %s" % (
             page.fuzz.get("inputs"), page.fuzz.get("seed"), page.fuzz.get("reference"))))
@@ -196,6 +201,7 @@ def render(page):
              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">",
              "<title>%s</title><style>%s</style></head><body>\n" % (escape(page.title), STYLE),
              header(page), configuration_table(page), grid(page), failures(page), differences(page),
+             variant_differences(page), passes_section(page),
              behaviour(page), "<h2 id=\"charts\">Charts</h2>\n", charts.section(page.columns) or
              "<p>No sizes or times recorded.</p>", "</body></html>\n"]
     return "".join(parts)
@@ -206,6 +212,7 @@ def header(page):
         str(value if value is not None else "?"))) for label, value in page.header)
     fuzzed = page.fuzz is not None or any(differing(c) for c in page.columns)
     links = [("configurations", True), ("grid", True), ("failures", True), ("differences", fuzzed),
+             ("variants", page.variants is not None), ("passes", page.passes is not None),
              ("behaviour", page.compared), ("charts", True)]
     nav = "<nav>%s</nav>" % "".join('<a href="#%s">%s</a>' % (k, k) for k, shown in links if shown)
     return "<h1>%s</h1>\n<dl class=\"head\">%s</dl>\n%s\n" % (escape(page.title), rows, nav)
@@ -226,6 +233,7 @@ def configuration_table(page):
     fuzz, drawn = page.fuzz is not None, page.random is not None
     heads = ["configuration", "flags", "passed", "failed", "build s", "check s", "checked", "reused"]
     heads += ["inputs run", "differ", "inputs s"] if fuzz else []
+    heads += ["variants", "variants differ", "variants s"] if page.variants else []
     heads += ["option set"] if drawn else []
     rows = []
     for c in page.columns:
@@ -241,6 +249,12 @@ def configuration_table(page):
             cells += ['<td class="n">%s</td>' % number(c.facts.get("fuzzed")),
                       '<td class="n%s">%d</td>' % (" differ" if n else "", n),
                       '<td class="n">%s</td>' % number(c.facts.get("fuzz_seconds"), 1)]
+        if page.variants:
+            v = c.facts.get("variants") or {}
+            n = len(v.get("differ") or [])
+            cells += ['<td class="n">%s</td>' % number(v.get("built")),
+                      '<td class="n%s">%s</td>' % (" differ" if n else "", n if v else "\u2014"),
+                      '<td class="n">%s</td>' % number(v.get("seconds"), 1)]
         if drawn:
             cells.append("<td>%s</td>" % ("drawn" if c.facts.get("drawn") else "given"))
         rows.append("<tr>%s</tr>" % "".join(cells))
@@ -331,3 +345,33 @@ def behaviour(page):
         out.append('<div class="entry differs"><h3>\u2260 %s in %s</h3><pre>%s</pre></div>' % (
             escape(name), escape(column), escape(why)))
     return "\n".join(out) + "\n"
+
+
+def passes_section(page):
+    """The passes that change the programs' code, against the folders (from passes.json)."""
+    if not page.passes:
+        return ""
+    data = page.passes
+    return ('<h2 id="passes">Passes of %s %s</h2>\n<p>Each cell: the programs of the folder whose own code the '
+            'pass changes, then those whose code or a variant\'s (%s a program) it changes.</p>\n%s' % (
+                escape(os.path.basename(data.get("compiler") or "?")), escape(data.get("flags") or ""),
+                data.get("variants"), passes_grid(data)))
+
+
+class PassesPage(Page):
+    """The page of the passes command: the passes against the folders."""
+
+    def __init__(self, data):
+        super().__init__("passes of %s %s" % (os.path.basename(data.get("compiler") or "?"), data.get("flags")),
+                         [("compiler", data.get("compiler_version")), ("flags", data.get("flags")),
+                          ("variants", "%s a program (seed %s)" % (data.get("variants"), data.get("seed")))], [])
+        self.passes = data
+
+    def render(self):
+        return ("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>%s</title><style>%s"
+                "</style></head><body>\n%s%s</body></html>\n" % (escape(self.title), STYLE, header(self),
+                                                                 passes_section(self)))
+
+
+def write_passes_page(json_path, html_path):
+    write(PassesPage(load_json(json_path)), html_path)

@@ -21,7 +21,29 @@ def failing(column):
 
 
 def differing(column):
-    return sorted(n for n, r in column.programs.items() if ((r.get("fuzz") or {}).get("differs")))
+    return sorted(n for n, r in column.programs.items() if ((r.get("fuzz") or {}).get("differs"))
+                  or (r.get("variants") or {}).get("differs"))
+
+
+def variant_differences(page):
+    """The programs of which a variant did other than the program on one of its cases."""
+    found = {}
+    for c in page.columns:
+        for name, r in c.programs.items():
+            for d in (r.get("variants") or {}).get("differs", []):
+                found.setdefault((name, d.get("k"), d.get("case")), [d, []])[1].append(c.name)
+    if not found and not page.variants:
+        return ""
+    names = sorted({name for name, _, _ in found})
+    out = ['<h2 id="variants">Variants: %d program%s with a variant that differs</h2>' % (
+        len(names), "" if len(names) == 1 else "s")]
+    for (name, k, case), (d, columns) in sorted(found.items())[:DETAILED]:
+        out.append('<div class="entry differs" id="variant-%s-%s"><h3>\u2260 %s, variant %s, case %s</h3>' % (
+            escape(name), k, escape(name), k, case))
+        out.append("<p>in %s; the variant: %s</p><p>%s</p><pre>%s</pre><p>rerun:</p><pre>%s/run.sh</pre></div>" % (
+            ", ".join("<b>%s</b>" % escape(c) for c in columns), escape("; ".join(d.get("done") or [])),
+            code(d.get("input")), escape(d.get("difference") or ""), escape(d.get("repro") or "?")))
+    return "\n".join(out) + "\n"
 
 def first_failing_case(r):
     return next((c for c in r.get("cases") or [] if c.get("failure")), None)

@@ -1,12 +1,11 @@
 """The page of passes: the optimisations that change the programs' code,
 against the folders of programs, counted with and without the variants."""
-import json
 from html import escape
-
-from .page import Page, STYLE, write
 
 
 def grid(data):
+    """A table of the passes against the folders: in each cell the programs
+    whose own code the pass changes, then with their variants."""
     folders = sorted(set(data["folders"].values()))
     counts = {}  # pass -> folder -> [programs, programs with their variants]
     for unit, got in data["units"].items():
@@ -32,25 +31,3 @@ def grid(data):
             escape(p), total(p, 0), total(p, 1), "".join(cells)))
     return ("<table class=\"grid\"><tr><th>pass</th><th>programs</th><th>with variants</th>%s</tr>\n%s</table>\n"
             % (heads, "\n".join(rows)))
-
-
-class PassesPage(Page):
-    def __init__(self, data):
-        title = "passes of %s %s" % (data.get("compiler"), data.get("flags"))
-        super().__init__(title, [("compiler", data.get("compiler_version")), ("flags", data.get("flags")),
-                                 ("variants", "%s a program (seed %s)" % (data.get("variants"), data.get("seed")))],
-                         [])
-        self.data = data
-
-    def render(self):
-        return ("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>%s</title><style>%s</style>"
-                "</head><body>\n<h1>%s</h1>\n<p>Each cell: the programs of the folder whose own code the pass "
-                "changes, then those whose code or a variant's it changes. A pass that reaches a folder only "
-                "through the variants is marked.</p>\n%s</body></html>\n" % (
-                    escape(self.title), STYLE, escape(self.title), grid(self.data)))
-
-
-def write_passes_page(json_path, html_path):
-    with open(json_path) as f:
-        data = json.load(f)
-    write(PassesPage(data), html_path)

@@ -136,7 +136,7 @@ def run(args):
         f.write("\n")
     say("passes written to %s" % args.output)
     if args.html:
-        from .pagepasses import write_passes_page
+        from .page import write_passes_page
         write_passes_page(args.output, args.html)
     return 0
 
