@@ -70,8 +70,9 @@ def case_coverage(source, text, spans, runs, work, timeout=5.0):
     """(for each run, a recorded case, the set of indices of the statements,
     their (start, end) offsets, of which some line ran, or None for a run that
     could not be measured (it did not end by itself, or wrote no counts); the
-    set of statements of which gcov knows no line); None when the source does
-    not build so."""
+    set of statements of which gcov knows no line; the most times each
+    statement's first line ran in one case); None when the source does not
+    build so."""
     measured, line = one_a_line(text, [start for start, _ in spans])
     lines = [range(line(start), line(max(start, end - 1)) + 1) for start, end in spans]
     source = os.path.join(work, "one-a-line.cpp")
@@ -80,7 +81,7 @@ def case_coverage(source, text, spans, runs, work, timeout=5.0):
     binary = instrumented(source, work)
     if binary is None:
         return None
-    found, known = [], set()
+    found, known, most = [], set(), [0] * len(spans)
     for case in runs:
         got = runner.run(binary, case, timeout)
         counts = line_counts(work, source)
@@ -89,5 +90,6 @@ def case_coverage(source, text, spans, runs, work, timeout=5.0):
             continue
         known.update(counts)
         found.append({i for i, span in enumerate(lines) if any(counts.get(n, 0) > 0 for n in span)})
+        most = [max(m, counts.get(span[0], 0)) for m, span in zip(most, lines)]
     unknown = {i for i, span in enumerate(lines) if not any(n in known for n in span)}
-    return found, unknown
+    return found, unknown, most

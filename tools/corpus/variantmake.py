@@ -20,6 +20,11 @@ from . import checks
 # hold labels that are jumped to.
 JUMPS = re.compile(r"\b(return|break|continue|goto|case|default)\b|\w+\s*:(?!:)")
 CONSTANT = re.compile(r"\b(constexpr|consteval)\b")
+# Added code goes where no case runs it more often than this: it is not meant
+# to make the program take longer than its cases allow.
+HOT = 100
+# Statements never moved into a lambda: what only the function itself may do.
+OWN_FRAME = re.compile(r"\b(va_start|va_arg|va_end|va_copy|__func__|alloca)\b")
 
 
 class Variant:
@@ -33,9 +38,10 @@ class Program:
     """A program's one-file source, its statements and functions, and for
     each of its usable cases the statements it runs (None where unknown)."""
 
-    def __init__(self, name, text, statements, functions, coverage, unknown=()):
+    def __init__(self, name, text, statements, functions, coverage, unknown=(), most=None):
         self.name, self.text, self.statements, self.functions = name, text, statements, functions
         self.coverage, self.unknown = coverage, set(unknown)
+        self.most = most or [0] * len(statements)  # the most times a case ran each statement
         constant = [f for f in functions if CONSTANT.search(text[f.start:f.body_start])]
         outside = [s for s in statements if not any(f.body_start <= s.start < f.body_end for f in constant)]
         self.editable = [s for s in outside if s.in_block and not s.label]
@@ -109,13 +115,28 @@ def into_struct(program, rng, tag):
     moved = rng.sample(f.locals, rng.randint(1, min(4, len(f.locals))))
     holder = "corpus_locals_%s" % tag
     members = " ".join("%s m%d;" % (local.member_type, i) for i, local in enumerate(moved))
+    uses = [(s, e, "%s.m%d" % (holder, i)) for i, local in enumerate(moved) for s, e in local.uses]
+    declarations = [local.declaration for local in moved]
     edits = [(f.body_start + 1, f.body_start + 1, " struct { %s } %s;" % (members, holder))]
+    edits += [u for u in uses if not any(a <= u[0] < b for a, b in declarations)]
     for i, local in enumerate(moved):
         start, end = local.declaration
-        value = program.text[local.init[0]:local.init[1]] if local.init else None
-        edits.append((start, end, "%s.m%d = %s;" % (holder, i, value) if value else ";"))
-        edits += [(s, e, "%s.m%d" % (holder, i)) for s, e in local.uses]
+        if local.init:  # the initialiser, with the uses of the other moved locals in it renamed
+            a, b = local.init
+            inside = [(s - a, e - a, new) for s, e, new in uses if a <= s < b]
+            edits.append((start, end, "%s.m%d = %s;" % (holder, i, spliced(program.text[a:b], inside))))
+        else:
+            edits.append((start, end, ";"))
     return edits, ["%d locals of %s moved into a struct" % (len(moved), f.name)]
+
+
+def spliced(text, edits):
+    """`text` with the edits (start, end, new text) made, none of them overlapping."""
+    out, at = [], 0
+    for start, end, new in sorted(edits):
+        out += [text[at:start], new]
+        at = end
+    return "".join(out) + text[at:]
 
 
 def reshaping(program, rng, tag):
@@ -127,7 +148,7 @@ def reshaping(program, rng, tag):
         edits, words = into_struct(program, rng, tag)
     taken = [(a, b) for a, b, _ in edits]
     movable = [s for s in program.editable if not s.declares and program.ran_somewhere(program.index_of(s))
-               and not JUMPS.search(program.text[s.start:s.end])
+               and not JUMPS.search(program.text[s.start:s.end]) and not OWN_FRAME.search(program.text[s.start:s.end])
                and not any(s.start <= a < s.end or s.start < b <= s.end for a, b in taken)]
     if not movable:
         return edits, top, words
@@ -148,7 +169,7 @@ def insertions(program, rng, tag, avoid):
     """(edits, file-scope text, words): 2 to 4 shapes of added code, each
     before a statement that the cases run and no other edit touches."""
     spots = [s for s in program.editable if program.ran_somewhere(program.index_of(s))
-             and not any(a <= s.start < b for a, b in avoid)]
+             and program.most[program.index_of(s)] <= HOT and not any(a <= s.start < b for a, b in avoid)]
     if not spots:
         spots = [s for s in program.editable if not any(a <= s.start < b for a, b in avoid)]
     if not spots:

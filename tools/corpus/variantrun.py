@@ -65,8 +65,8 @@ def prepare(name, cases, work):
         f.write(text)
     statements, functions = syntax.parse(path, text)
     counted = coverage.case_coverage(path, text, [(s.start, s.end) for s in statements], cases, work)
-    ran, unknown = counted or ([None] * len(cases), set(range(len(statements))))
-    return variantmake.Program(name, text, statements, functions, ran, unknown)
+    ran, unknown, most = counted or ([None] * len(cases), set(range(len(statements))), [0] * len(statements))
+    return variantmake.Program(name, text, statements, functions, ran, unknown, most)
 
 
 def vet(variant, name, cases, digests, fixed, work):
@@ -78,7 +78,8 @@ def vet(variant, name, cases, digests, fixed, work):
     built = subprocess.run(["g++"] + PROJECT_FLAGS + SANITIZER_FLAGS + ["-I" + ROOT, source, "-o", binary],
                            capture_output=True, text=True)
     if built.returncode != 0:
-        return "does not build: " + (built.stderr.strip().splitlines() or ["?"])[-1][:200]
+        errors = [line for line in built.stderr.splitlines() if "error" in line] or built.stderr.splitlines() or ["?"]
+        return "does not build: " + errors[0][:300]
     env = runner.program_env(vetting.SANITIZED_ENV)
     for k in variant.cases:
         got = runner.run(binary, cases[k], 10.0, env=env)
