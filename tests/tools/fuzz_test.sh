@@ -54,6 +54,10 @@ MISCOMPILING_UNLESS=-fno-tree-vrp corpus bisect square_prompt --good "$here/misc
 expect "bisect takes the repro folder of a generated input" 0 $?
 has "and names the flag" "$scratch/log" "the difference vanishes with -fno-tree-vrp"
 has "on that input" "$scratch/log" "the given input of square_prompt: square_prompt  [stdin '+"
+MISCOMPILING_UNLESS=-fno-tree-vrp corpus reduce square_prompt --good "$here/miscompiling_sign_cxx -O0" \
+    --bad "$here/miscompiling_sign_cxx -O2" --input "$repro" -o "$scratch/reduce" > "$scratch/log" 2>&1
+expect "reduce takes it too, its interestingness test holding" 0 $?
+has "for that input" "$scratch/log" "the given input of square_prompt: square_prompt  [stdin '+"
 
 # A clock's reading in the output: the sum alone is miscompiled, which only generated inputs reach.
 sanitized "$scratch/san/timed_argument_sum" "$(source_of timed_argument_sum)"

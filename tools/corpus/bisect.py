@@ -12,11 +12,11 @@ import shlex
 import subprocess
 import tempfile
 
-from .cases import execute, outcome, program_entries, run_entry
+from .cases import outcome, program_entries, run_entry
 from .casetext import part_hashes, plain_terms
 from .common import ROOT, fail, indent, program_source, say
 from .compare import run_difference
-from . import compiler
+from . import compiler, runner
 from .reduce import add_compile_pair, compile_command
 from .repro import case_source, read_case, write_case
 from .varying import Fixed
@@ -81,7 +81,7 @@ class Bisection:
         path, _ = self.build(command, name)
         if path is None:
             return True  # a command the compiler refuses is not where the difference vanishes
-        got = execute(path, self.run, timeout=max(5.0, 10 * self.seconds))
+        got = runner.run(path, self.run, max(5.0, 10 * self.seconds))
         return self.fixed.run(outcome(got)) != self.expected
 
     def find_case(self):
@@ -108,7 +108,7 @@ class Bisection:
             fail("%s has cases 1 to %d" % (self.program, len(good_runs)))
         self.run = good_runs[self.case - 1]
         self.seconds = self.run.get("seconds") or 0.1
-        self.expected = self.fixed.run(outcome(execute(self.good_bin, self.run, timeout=max(5.0, 10 * self.seconds))))
+        self.expected = self.fixed.run(outcome(runner.run(self.good_bin, self.run, max(5.0, 10 * self.seconds))))
         return self.case
 
     def given_case(self):
@@ -117,7 +117,7 @@ class Bisection:
         self.bad_bin = self.built(self.bad, "bad", "bad")
         self.run, self.case = dict(self.given), 1
         self.seconds = 0.1
-        self.expected = self.fixed.run(outcome(execute(self.good_bin, self.run, timeout=10.0)))
+        self.expected = self.fixed.run(outcome(runner.run(self.good_bin, self.run, 10.0)))
         self.good_runs = [dict(self.run, **self.expected)]
         return self.case
 
@@ -236,7 +236,7 @@ class Bisection:
         terms = plain_terms(self.program, self.run)
         print("%s of %s: %s" % ("the given input" if self.given is not None else "case %d" % self.case,
                                 self.program, terms))
-        bad = self.fixed.run(outcome(execute(self.bad_bin, self.run, timeout=max(5.0, 10 * self.seconds))))
+        bad = self.fixed.run(outcome(runner.run(self.bad_bin, self.run, max(5.0, 10 * self.seconds))))
         if bad == self.expected:
             print("no difference: the two builds agree on case %d" % self.case)
             return 1

@@ -11,7 +11,7 @@ import time
 
 from .builds import bin_folder, build_fingerprint, build_folder, ninja_times, program_facts, runner_for
 from .common import EXTRA_LABELS, FOLDERS, ROOT, Progress, fail, run_build, say
-from .casetext import digest, latin1, part_hashes, plain_terms, shown
+from .casetext import digest, part_hashes, plain_terms
 from .varying import Fixed
 
 
@@ -234,76 +234,6 @@ def report(build, tests, jobs, only=None, quiet=False, keep_runs=False, shard=No
     if shard:
         rep["shard"] = list(shard)
     return rep
-
-
-def files_under(folder):
-    """Every regular file under folder, by its relative name, as code points 0-255."""
-    found = {}
-    for base, dirs, files in os.walk(folder):
-        for name in files:
-            path = os.path.join(base, name)
-            if os.path.isfile(path) and not os.path.islink(path):
-                with open(path, "rb") as f:
-                    found[os.path.relpath(path, folder)] = f.read().decode("latin-1")
-    return found
-
-
-def execute(program, run, timeout=10.0, prefix=(), argv0=None, keep_files=True, env=None):
-    """Runs the executable `program` on a recorded case `run` (its arguments,
-    invocation name, standard input, files and directories) in a scratch
-    folder of its own, as the harness does, without a runner unless `prefix`
-    is given; gives back what it did in the shape of a record (out, err,
-    status, signal, timed_out, files). A run past `timeout` seconds is ended
-    with everything it started."""
-    import signal as signals
-    argv = list(run.get("argv") or ["./" + os.path.basename(program)])
-    name = argv0 if argv0 is not None else argv[0]
-    with tempfile.TemporaryDirectory(prefix="corpus-run-") as scratch:
-        for fname, value in (run.get("files_in") or {}).items():
-            path = os.path.join(scratch, fname)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "wb") as f:
-                f.write(latin1(value))
-        for d in run.get("dirs") or []:
-            os.makedirs(os.path.join(scratch, d), exist_ok=True)
-        if prefix:
-            command, executable = list(prefix) + [program] + argv[1:], None
-        else:
-            command, executable = [name] + argv[1:], program
-        out = {"timed_out": False, "signal": 0}
-        with tempfile.TemporaryFile() as stdin, tempfile.TemporaryFile() as so, tempfile.TemporaryFile() as se:
-            stdin.write(latin1(run.get("input", "")))
-            stdin.seek(0)
-            try:
-                proc = subprocess.Popen(command, executable=executable, cwd=scratch, stdin=stdin, stdout=so,
-                                        stderr=se, start_new_session=True,
-                                        env=dict({k: v for k, v in os.environ.items() if k not in PROFILE_SETTINGS},
-                                                 **(env or {})))
-            except OSError as e:
-                return {"out": "", "err": "cannot start %s: %s" % (program, e), "status": 127, "signal": 0,
-                        "timed_out": False, "files": {}}
-            try:
-                proc.wait(timeout=timeout)
-            except subprocess.TimeoutExpired:
-                out["timed_out"] = True
-            finally:
-                try:
-                    os.killpg(proc.pid, signals.SIGKILL)
-                except OSError:
-                    pass
-                proc.wait()
-            so.seek(0)
-            se.seek(0)
-            out["out"] = so.read().decode("latin-1")
-            out["err"] = se.read().decode("latin-1")
-        if proc.returncode < 0:
-            out["status"], out["signal"] = -1, -proc.returncode
-        else:
-            out["status"] = proc.returncode
-        if out["timed_out"]:
-            out["status"], out["signal"] = -1, 0
-        out["files"] = files_under(scratch) if keep_files else {}
-    return out
 
 
 def outcome(run):

@@ -11,9 +11,10 @@ import shutil
 import tempfile
 
 from .builds import bin_folder, facts_of, foreign, is_report
-from .cases import accepted, execute, program_entries, run_programs
+from .cases import accepted, program_entries, run_programs
 from .common import Progress, fail, say
 from .tables import identical_code, integer, sides_table
+from . import runner
 
 # A representative case runs at most this long natively, so that its run
 # under callgrind (some 50 times slower) stays short.
@@ -106,9 +107,9 @@ def count(program, run):
         os.symlink(os.path.abspath(program), link)
         # Symbols bound at start-up: the first call of each C library
         # routine does not count the dynamic linker's lookup.
-        done = execute(link, run, timeout=CALLGRIND_TIMEOUT, keep_files=False, env={"LD_BIND_NOW": "1"},
-                       prefix=[valgrind(), "--tool=callgrind", "--toggle-collect=main", "--dump-instr=no", "-q",
-                               "--callgrind-out-file=" + out])
+        done = runner.run(link, run, CALLGRIND_TIMEOUT, env=runner.program_env({"LD_BIND_NOW": "1"}),
+                          prefix=[valgrind(), "--tool=callgrind", "--toggle-collect=main", "--dump-instr=no", "-q",
+                                  "--callgrind-out-file=" + out])
         if done["timed_out"] or not os.path.exists(out):
             return None
         per_object, total = callgrind_costs(out)

@@ -20,10 +20,10 @@ import tempfile
 import time
 
 from .builds import code_hash
-from .cases import execute, outcome, program_entries, run_entry
+from .cases import outcome, program_entries, run_entry
 from .casetext import escaped, plain_terms
 from .common import PROJECT_FLAGS, ROOT, Progress, fail, family_of, folder_of, indent, program_source
-from . import compiler
+from . import compiler, runner
 from . import generate
 
 
@@ -204,7 +204,7 @@ class Program:
             start = time.monotonic()
             # An input that keeps the real program running far longer than
             # its own cases (a loop to the int limit) tells nothing quickly.
-            done = execute(real_bin, run, timeout=self.search_limit)
+            done = runner.run(real_bin, run, self.search_limit)
             self.real_outcomes[key] = (done, time.monotonic() - start)
         return self.real_outcomes[key]
 
@@ -221,7 +221,7 @@ class Program:
             real, took = self.real(run, real_bin)
             if real["timed_out"]:
                 continue
-            mutant = execute(mutant_bin, run, timeout=max(0.5, 10 * took + 0.2))
+            mutant = runner.run(mutant_bin, run, max(0.5, 10 * took + 0.2))
             if outcome(mutant) != outcome(real):
                 return run, real, mutant
         return None

@@ -7,7 +7,8 @@ import shutil
 import subprocess
 import tempfile
 
-from .cases import ctest_entries, execute, outcome, run_entry
+from .cases import ctest_entries, outcome, run_entry
+from . import runner
 from .casetext import part_hashes
 from .common import PROJECT_FLAGS, ROOT, fail, indent, program_source
 from .repro import case_source, quoted, read_case, write_case
@@ -156,7 +157,7 @@ def reduce(program, good, bad, case_number, tests, out_dir, run_cvise, cvise_fla
     entries = ctest_entries(tests) if given is None else {}
     if given is None and program not in entries:
         fail("no program %s in the tests of %s" % (program, tests))
-    given = os.path.join(out_dir, program + ".cpp")  # as the messages show it
+    shown_path = os.path.join(out_dir, program + ".cpp")  # as the messages show it
     out_dir = os.path.abspath(out_dir)
     os.makedirs(out_dir, exist_ok=True)
     reduced = os.path.join(out_dir, program + ".cpp")
@@ -174,7 +175,7 @@ def reduce(program, good, bad, case_number, tests, out_dir, run_cvise, cvise_fla
             fail("the %s command does not compile %s:\n%s" % (side, program, indent(built.stderr)))
         bins[side] = bindir
     if given is not None:  # the given input, and what each build does on it
-        runs = {side: [dict(given, test="the given input", **outcome(execute(os.path.join(bindir, program), given)))]
+        runs = {side: [dict(given, test="the given input", **outcome(runner.run(os.path.join(bindir, program), given, 10.0)))]
                 for side, bindir in bins.items()}
         case_number = 1
     else:
@@ -205,7 +206,7 @@ def reduce(program, good, bad, case_number, tests, out_dir, run_cvise, cvise_fla
         fail("%s of %s is not a difference to reduce: %s" % (label, program, checked.stderr.strip()))
     print("%s of %s: %s" % (label, program, terms))
     print("%s: %d lines, the program with its project headers inlined (kept as %s)"
-          % (given, line_count(reduced), os.path.basename(inlined)))
+          % (shown_path, line_count(reduced), os.path.basename(inlined)))
     command = ["cvise"] + cvise_flags + ["./interesting.sh", program + ".cpp"]
     cvise = shutil.which(os.environ.get("CVISE", "cvise"))
     if not run_cvise or cvise is None:
@@ -223,5 +224,5 @@ def reduce(program, good, bad, case_number, tests, out_dir, run_cvise, cvise_fla
     if checked.returncode != 0:
         fail("the reduced source no longer differs: " + checked.stderr.strip())
     print("reduced to %d lines (%d bytes) from %d lines (%d bytes): %s" % (
-        line_count(reduced), os.path.getsize(reduced), line_count(inlined), os.path.getsize(inlined), given))
+        line_count(reduced), os.path.getsize(reduced), line_count(inlined), os.path.getsize(inlined), shown_path))
     return 0

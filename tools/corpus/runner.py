@@ -1,10 +1,13 @@
-"""Many runs of programs, fast: each worker process has a scratch folder of
-its own in which every run starts empty, and starts the program there as the
-harness does (a process group of its own, SIGPIPE at its default, standard input from a file, standard output and
-error to files), ending it and everything it started at its time limit. A run
-gives a record in the harness's shape (out, err, status, signal, timed_out,
-files, seconds), bytes as code points 0-255, each part past 1 MiB kept as its
-first MiB, its size and a hash."""
+"""The one way the tools run a program on a case: in a scratch folder of
+the worker's own (each process and thread has one, emptied after every
+run), the case's files and folders made first, its argument vector and
+invocation name given byte for byte, started as the harness starts it (a
+process group of its own, SIGPIPE at its default, standard input from a
+file, standard output and error to files), under a runner where one is
+given (qemu-user gets -0 for the invocation name), and ended with everything
+it started at its time limit. A run gives a record in the harness's shape
+(out, err, status, signal, timed_out, files, seconds), bytes as code points
+0-255, each part past 1 MiB kept as its first MiB, its size and a hash."""
 import hashlib
 import os
 import resource
@@ -13,6 +16,7 @@ import shutil
 import signal
 import subprocess
 import tempfile
+import threading
 import time
 
 from .builds import runner_for
@@ -25,25 +29,25 @@ FILE_LIMIT = 256 << 20
 # elsewhere than where it was built to write them.
 PROFILE_SETTINGS = ("LLVM_PROFILE_FILE", "GCOV_PREFIX", "GCOV_PREFIX_STRIP")
 
-_worker = {}
+_worker = threading.local()
 
 
 def worker_folder():
-    """This process's folder, run/ in it the programs' current folder; its
-    standard input, output and error files (in memory, made once: opening
-    files on disk afresh for every run cost more than the run); and the
-    environment of its runs."""
-    if _worker.get("pid") != os.getpid():
+    """This worker's folder (a process's, or a thread's), run/ in it the
+    programs' current folder; its standard input, output and error files (in
+    memory, made once: opening files on disk afresh for every run cost more
+    than the run); and the environment of its runs."""
+    if getattr(_worker, "pid", None) != os.getpid():
         base = tempfile.mkdtemp(prefix="corpus-runs-")
         os.makedirs(os.path.join(base, "run"))
-        _worker.update(pid=os.getpid(), base=base, io=[os.memfd_create(part) for part in ("in", "out", "err")],
-                       env=program_env())
+        _worker.pid, _worker.base, _worker.env = os.getpid(), base, program_env()
+        _worker.io = [os.memfd_create(part) for part in ("in", "out", "err")]
         soft, hard = resource.getrlimit(resource.RLIMIT_FSIZE)
         if hard == resource.RLIM_INFINITY or hard > FILE_LIMIT:
             resource.setrlimit(resource.RLIMIT_FSIZE, (FILE_LIMIT, hard))
         import atexit
         atexit.register(shutil.rmtree, base, True)
-    return _worker["base"]
+    return _worker.base
 
 
 def program_env(extra=None):
@@ -73,18 +77,25 @@ def read_back(fd):
         chunks.append(chunk)
 
 
+def latin1(text):
+    """A recorded byte string (code points 0-255) as the bytes it stands for."""
+    return text.encode("latin-1")
+
+
 def collect(folder):
-    """Every regular file under folder by its relative name, then removed with everything else there."""
+    """Every regular file under folder by its relative name (bytes as code
+    points 0-255), then removed with everything else there."""
     found = {}
     if not os.listdir(folder):
         return found
-    for base, dirs, files in os.walk(folder):
+    root = os.fsencode(folder)
+    for base, dirs, files in os.walk(root):
         for name in files:
             path = os.path.join(base, name)
             if os.path.isfile(path) and not os.path.islink(path):
                 try:
                     with open(path, "rb") as f:
-                        found[os.path.relpath(path, folder)] = kept(f.read())
+                        found[os.path.relpath(path, root).decode("latin-1")] = kept(f.read())
                 except OSError:
                     pass
     for entry in os.listdir(folder):
@@ -100,14 +111,15 @@ def collect(folder):
 
 
 def command_of(path, argv, prefix):
-    """(file to start, its argument vector): the program as argv[0] says, or
-    under a runner (qemu-user gets -0 for the invocation name)."""
+    """(file to start, its argument vector), as bytes: the program as argv[0]
+    says, or under a runner (qemu-user gets -0 for the invocation name)."""
+    argv = [latin1(a) for a in argv]
     if not prefix:
-        return path, list(argv)
-    words = list(prefix)
-    if os.path.basename(words[0]).startswith("qemu-"):
-        words += ["-0", argv[0]]
-    return words[0], words + [path] + list(argv[1:])
+        return os.fsencode(path), argv
+    words = [os.fsencode(w) for w in prefix]
+    if os.path.basename(words[0]).startswith(b"qemu-"):
+        words += [b"-0", argv[0]]
+    return words[0], words + [os.fsencode(path)] + argv[1:]
 
 
 def run(path, case, timeout, prefix=(), env=None):
@@ -116,14 +128,14 @@ def run(path, case, timeout, prefix=(), env=None):
     here = os.path.join(base, "run")
     path = os.path.abspath(path)
     for d in case.get("dirs") or []:
-        os.makedirs(os.path.join(here, d), exist_ok=True)
+        os.makedirs(os.path.join(os.fsencode(here), latin1(d)), exist_ok=True)
     for name, value in (case.get("files_in") or {}).items():
-        target = os.path.join(here, name)
+        target = os.path.join(os.fsencode(here), latin1(name))
         os.makedirs(os.path.dirname(target), exist_ok=True)
         with open(target, "wb") as f:
-            f.write((value if isinstance(value, str) else value["head"]).encode("latin-1"))
+            f.write(latin1(value if isinstance(value, str) else value["head"]))
     argv = case.get("argv") or ["./" + os.path.basename(path)]
-    fds = _worker["io"]
+    fds = _worker.io
     for fd in fds:
         os.ftruncate(fd, 0)
         os.lseek(fd, 0, os.SEEK_SET)
@@ -135,9 +147,9 @@ def run(path, case, timeout, prefix=(), env=None):
     started = time.monotonic()
     try:
         proc = subprocess.Popen(start_argv, executable=start_file, stdin=fds[0], stdout=fds[1], stderr=fds[2],
-                                cwd=here, env=env or _worker["env"], process_group=0, restore_signals=True)
+                                cwd=here, env=env or _worker.env, process_group=0, restore_signals=True)
     except OSError as e:
-        record.update(err="cannot start %s: %s" % (start_file, e), status=127, files={}, seconds=0.0)
+        record.update(err="cannot start %s: %s" % (os.fsdecode(start_file), e), status=127, files={}, seconds=0.0)
         collect(here)
         return record
     waited = select.poll()
