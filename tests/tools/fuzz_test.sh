@@ -54,10 +54,6 @@ MISCOMPILING_UNLESS=-fno-tree-vrp corpus bisect square_prompt --good "$here/misc
 expect "bisect takes the repro folder of a generated input" 0 $?
 has "and names the flag" "$scratch/log" "the difference vanishes with -fno-tree-vrp"
 has "on that input" "$scratch/log" "the given input of square_prompt: square_prompt  [stdin '+"
-MISCOMPILING_UNLESS=-fno-tree-vrp corpus reduce square_prompt --good "$here/miscompiling_sign_cxx -O0" \
-    --bad "$here/miscompiling_sign_cxx -O2" --input "$repro" -o "$scratch/reduce" > "$scratch/log" 2>&1
-expect "reduce takes it too, its interestingness test holding" 0 $?
-has "for that input" "$scratch/log" "the given input of square_prompt: square_prompt  [stdin '+"
 
 # A clock's reading in the output: the sum alone is miscompiled, which only generated inputs reach.
 sanitized "$scratch/san/timed_argument_sum" "$(source_of timed_argument_sum)"
@@ -72,6 +68,10 @@ has "the reading of the clock shown as varying" "$scratch/log" "Time taken: <var
 repro=$(sed -n 's/^    rerun: \(.*\)\/run.sh$/\1/p' "$scratch/log" | head -1)
 "$repro/run.sh" "$build/bin" > "$scratch/repro.log" 2>&1
 expect "its repro folder matches the checker's program, whatever the clock reads" 0 $?
+corpus reduce timed_argument_sum --good "$here/miscompiling_sum_cxx -O0" --bad "$here/miscompiling_sum_cxx -O2" \
+    --input "$repro" -o "$scratch/reduce" > "$scratch/log" 2>&1
+expect "reduce takes the repro folder, its interestingness test holding whatever the clock reads" 0 $?
+has "for that input" "$scratch/log" "the given input of timed_argument_sum: timed_argument_sum "
 
 # From nothing, the vetting builds the one sanitized program asked for.
 corpus fuzz --vet --only '^factorial_plain$' --sanitized "$scratch/sanitize-build" > "$scratch/log" 2>&1

@@ -134,6 +134,22 @@ grep -q -e "runtime error:" -e "ERROR: AddressSanitizer" -e "ERROR: LeakSanitize
     no "the sanitized build reports undefined behaviour"
 [ "$(cat "$work/sanitized.status")" != 86 ] || no "the sanitized build reports an error"
 [ "$(cat "$work/good.status")" != 137 ] || no "the good build does not finish in 10 s"
+# The parts of the output that vary from run to run (a clock's reading, an
+# address), as the program's tests declare them, compared as "<varies>".
+if [ -s "$case_dir/varies" ]; then
+    for f in "$work"/*.stdout "$work"/*.stderr; do
+        python3 -c 'import re, sys
+patterns = open(sys.argv[1], encoding="latin-1").read().splitlines()
+text = open(sys.argv[2], encoding="latin-1").read()
+spans = sorted(m.span(g) for p in patterns for m in re.finditer(p, text) for g in range(1, m.re.groups + 1) if m.start(g) >= 0)
+out, at = [], 0
+for begin, end in spans:
+    if begin >= at:
+        out += [text[at:begin], "<varies>"]
+        at = end
+open(sys.argv[2], "w", encoding="latin-1").write("".join(out) + text[at:])' "$case_dir/varies" "$f"
+    done
+fi
 same() { cmp -s "$work/$1.stdout" "$work/$2.stdout" && cmp -s "$work/$1.stderr" "$work/$2.stderr" &&
          cmp -s "$work/$1.status" "$work/$2.status" && diff -r -q "$work/$1.run" "$work/$2.run" > /dev/null; }
 same good sanitized || no "the sanitized build does not do what the good build does"
