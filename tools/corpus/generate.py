@@ -26,8 +26,9 @@ import re
 
 from .pieces import buffer_sizes, changed_keyword, keywords, number_text, random_text, sized_text
 
-# Part of the key of kept inputs: a change to what is generated changes it.
-VERSION = 3
+# Part of the key of kept inputs: a change to what is generated, or to how
+# it is run, changes it.
+VERSION = 4
 
 NUMBER = re.compile(r"^\s*[-+]?\d+$")
 FLOAT = re.compile(r"^\s*[-+]?(\d+\.\d*|\.\d+|\d+[eE][-+]?\d+|\d+\.\d*[eE][-+]?\d+|inf|nan)$", re.I)

@@ -19,7 +19,7 @@ from .varying import Fixed
 # Cases longer than this on the checker are left out of a variant's checks.
 LONGEST_CASE = 0.3
 SANITIZER_FLAGS = ["-O0", "-fsanitize=address,undefined", "-fno-sanitize-recover=all"]
-GENERATOR_FILES = ("checks.py", "variantmake.py", "syntax.py", "coverage.py", "variantrun.py")
+GENERATOR_FILES = ("checks.py", "variantmake.py", "syntax.py", "coverage.py", "variantrun.py", "runner.py")
 
 
 def generator_version():
