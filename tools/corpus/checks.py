@@ -14,7 +14,8 @@ operations, so that two uses of a shape are seldom the same code."""
 # The status and message of a failed check: none of the suite's programs
 # ends with 97.
 FAILED_STATUS = 97
-PRELUDE = """#include <cstdio>
+PRELUDE = """#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 // Added: a check of the added code that failed ends the program here.
@@ -605,3 +606,111 @@ def switch_ranges(rng, tag):
 
 SHAPES.update(byte_order=byte_order, conditional_stores=conditional_stores, split_function=split_function,
               switch_ranges=switch_ranges)
+
+
+# ---- Variadic functions, narrow products, byte copies, builtins ----
+
+def variadic(rng, tag):
+    """A function of a variable number of arguments that hands its list to
+    another, which sums them up to a marker (the va_list kept in registers),
+    checked against the sum."""
+    n = rng.randint(3, 7)
+    helpers = seed_decl(rng, tag) + """static unsigned corpus_va_sum_%(t)s(unsigned first, va_list ap) {
+    unsigned s = first, x;
+    while ((x = va_arg(ap, unsigned)) != 0u) s += x;
+    return s;
+}
+[[gnu::noinline]] static unsigned corpus_va_%(t)s(unsigned first, ...) {
+    va_list ap;
+    va_start(ap, first);
+    unsigned s = corpus_va_sum_%(t)s(first, ap);
+    va_end(ap);
+    return s;
+}
+""" % {"t": tag}
+    args = ", ".join("(v_%s | 1u) + %du" % (tag, i) for i in range(n))
+    return helpers, """{
+    %(open)s
+    unsigned s = corpus_va_%(t)s(%(args)s, 0u);
+    %(check)s
+}""" % {"open": opening(tag), "t": tag, "args": args,
+        "check": check(tag, "s != %du * (v_%s | 1u) + %du" % (n, tag, n * (n - 1) // 2))}
+
+
+def narrow_products(rng, tag):
+    """Products of bytes and of 16-bit values widened to the next size
+    (widening multiplies), a product that reassociation factors, and a
+    64-bit value put together byte by byte through a char pointer, checked
+    against the same products done wide and the byte repeated."""
+    k = rng.choice((255, 173, 101))
+    helpers = seed_decl(rng, tag) + """[[gnu::noinline]] static unsigned short corpus_byte_product_%(t)s(unsigned char x) {
+    return (unsigned short)(x * %(k)du);
+}
+[[gnu::noinline]] static unsigned corpus_half_product_%(t)s(unsigned short x, unsigned short y) {
+    return (unsigned)x * y;
+}
+[[gnu::noinline]] static unsigned long long corpus_word_%(t)s(const unsigned char* w) {
+    unsigned long long x;
+    unsigned char* p = (unsigned char*)&x;
+    for (unsigned k = 0; k < sizeof x; k++) p[k] = w[k];
+    return x;
+}
+""" % {"t": tag, "k": k}
+    return helpers, """{
+    %(open)s
+    unsigned char b = (unsigned char)v_%(t)s;
+    unsigned short h = (unsigned short)(v_%(t)s >> 8);
+    unsigned wide = (unsigned)b * %(k)du;
+    unsigned a = ~v_%(t)s, c = (v_%(t)s >> 3) | 1u;
+    unsigned factored = a * c * c + 1023094746u * a;
+    unsigned char bytes[8];
+    for (unsigned i = 0; i < sizeof bytes; ++i) bytes[i] = b;
+    unsigned long long word = corpus_word_%(t)s(bytes);
+    %(check)s
+}""" % {"open": opening(tag), "t": tag, "k": k,
+        "check": check(tag, "corpus_byte_product_%s(b) != (unsigned short)wide || corpus_half_product_%s(h, h) != "
+                            "(unsigned)h * (unsigned)h || factored != a * (c * c + 1023094746u) || "
+                            "word != 0x0101010101010101ull * b" % (tag, tag))}
+
+
+def builtins(rng, tag):
+    """A function always inlined, a test said to be unlikely, a buffer's size
+    and whether a value is a constant asked of the compiler, a store of parts
+    before a copy of the whole (its forwarding split), a store made again
+    under a condition, and a conditional store, checked one by one."""
+    n = rng.choice((16, 32, 64))
+    helpers = seed_decl(rng, tag) + """struct corpus_parts_%(t)s { unsigned v[8]; };
+[[gnu::always_inline]] inline unsigned corpus_inlined_%(t)s(unsigned x) { return x * 3u + 1u; }
+[[gnu::noinline]] static corpus_parts_%(t)s corpus_copied_%(t)s(const corpus_parts_%(t)s* p) {
+    corpus_parts_%(t)s q = *p;
+    return q;
+}
+[[gnu::noinline]] static unsigned corpus_room_%(t)s(char* p) { return (unsigned)__builtin_object_size(p, 0); }
+[[gnu::noinline]] static void corpus_clamp_%(t)s(corpus_parts_%(t)s* p, unsigned most) {
+    p->v[0] = p->v[1] + 1u;
+    if (p->v[0] > most) p->v[0] = most;
+}
+""" % {"t": tag}
+    return helpers, """{
+    %(open)s
+    unsigned r = corpus_inlined_%(t)s(v_%(t)s);
+    if (__builtin_expect(r == 0u, 0)) r = 1u;
+    char buf[%(n)d];
+    unsigned room = corpus_room_%(t)s(buf + v_%(t)s %% 4u);
+    corpus_parts_%(t)s p;
+    for (int i = 0; i < 8; ++i) p.v[i] = v_%(t)s + (unsigned)i;
+    p.v[2] = r;
+    corpus_parts_%(t)s q = corpus_copied_%(t)s(&p);
+    corpus_clamp_%(t)s(&p, v_%(t)s %% 1000u);
+    unsigned known = __builtin_constant_p(v_%(t)s) ? 1u : 0u;
+    unsigned slot[4] = {0u, 0u, 0u, 0u};
+    if (v_%(t)s & 2u) slot[v_%(t)s %% 4u] = v_%(t)s;
+    unsigned want = (v_%(t)s * 3u + 1u == 0u) ? 1u : v_%(t)s * 3u + 1u;
+    %(check)s
+}""" % {"open": opening(tag), "t": tag, "n": n,
+        "check": check(tag, ("r != want || (room > %(n)du && room != ~0u) || q.v[2] != r || q.v[7] != v_%(t)s + 7u "
+                             "|| p.v[0] != (v_%(t)s + 2u > v_%(t)s %% 1000u ? v_%(t)s %% 1000u : v_%(t)s + 2u) || known > 1u "
+                             "|| slot[v_%(t)s %% 4u] != ((v_%(t)s & 2u) ? v_%(t)s : 0u)") % {"n": n, "t": tag})}
+
+
+SHAPES.update(variadic=variadic, narrow_products=narrow_products, builtins=builtins)
