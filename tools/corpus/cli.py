@@ -1,9 +1,12 @@
 """The command line of tools/corpus.py: one subcommand per module."""
+
 import argparse
 import os
 import sys
 
-from .common import ROOT, Failure
+from corpus.console import Failure
+from corpus.tree import ROOT
+
 
 USAGE = """Reports, compares, reproduces and measures the behaviour of the suite's programs.
 
@@ -48,10 +51,14 @@ takes them. --only, -j and --tests go before or after the command. Python 3
 standard library only.
 """
 
+
 COMMANDS = ["report", "compare", "matrix", "fuzz", "variants", "passes", "repro", "reduce", "bisect", "mutants",
             "merge", "catalogue", "export-test-suite"]
-# The module of a command whose name is not a module's name.
-MODULES = {"export-test-suite": "export"}
+
+
+def module_of(command):
+    """The module of commands/ that a command is: its name with '_' for '-'."""
+    return "corpus.commands." + command.replace("-", "_")
 
 
 def parser():
@@ -76,13 +83,7 @@ def parser():
     sub = p.add_subparsers(dest="command", required=True, metavar="{%s}" % ",".join(COMMANDS))
     import importlib
     for name in COMMANDS:
-        try:
-            module = importlib.import_module("." + MODULES.get(name, name), __package__)
-        except ModuleNotFoundError as e:
-            if e.name != __package__ + "." + MODULES.get(name, name):
-                raise
-            continue
-        module.add_parser(sub, shared)
+        importlib.import_module(module_of(name)).add_parser(sub, shared)
     return p
 
 
@@ -106,7 +107,7 @@ def joined(argv):
 def exercising(only, name, path):
     """--only narrowed to the programs a pass changes."""
     import re
-    from .passes import programs_changed_by
+    from corpus.builds.passes import programs_changed_by
     names = [n for n in programs_changed_by(path, name) if not only or re.search(only, n)]
     return "^(%s)$" % "|".join(re.escape(n) for n in names) if names else "^$"
 

@@ -1,0 +1,1 @@
+"""Generated inputs: made from the shape of a program's cases, vetted, judged."""

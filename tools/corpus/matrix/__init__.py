@@ -1,0 +1,1 @@
+"""The option matrix: its configurations, its run and its variants."""

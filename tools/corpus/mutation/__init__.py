@@ -1,0 +1,1 @@
+"""One-instruction mutants of a program's IR and how many its cases catch."""

@@ -1,0 +1,195 @@
+"""The one way the tools run a program on a case: in a scratch folder of
+the worker's own (each process and thread has one, emptied after every
+run), the case's files and folders made first, its argument vector and
+invocation name given byte for byte, started as the harness starts it (a
+process group of its own, SIGPIPE at its default, standard input from a
+file, standard output and error to files), under a runner where one is
+given (qemu-user gets -0 for the invocation name), and ended with everything
+it started at its time limit. A run gives a record in the harness's shape
+(out, err, status, signal, timed_out, files, seconds), bytes as code points
+0-255, each part past 1 MiB kept as its first MiB, its size and a hash."""
+
+import hashlib
+import os
+import resource
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import threading
+import time
+
+from corpus.builds.elf import runner_for
+
+
+CAP = 1 << 20
+
+
+# A run that writes more than this to a file or stream is ended by SIGXFSZ:
+# no program of the suite writes as much on an input that ends in time.
+FILE_LIMIT = 256 << 20
+
+
+# Settings of the environment that would send a profiling build's profiles
+# elsewhere than where it was built to write them.
+PROFILE_SETTINGS = ("LLVM_PROFILE_FILE", "GCOV_PREFIX", "GCOV_PREFIX_STRIP")
+
+
+_worker = threading.local()
+
+
+def worker_folder():
+    """This worker's folder (a process's, or a thread's), run/ in it the
+    programs' current folder; its standard input, output and error files (in
+    memory, made once: opening files on disk afresh for every run cost more
+    than the run); and the environment of its runs."""
+    if getattr(_worker, "pid", None) != os.getpid():
+        base = tempfile.mkdtemp(prefix="corpus-runs-")
+        os.makedirs(os.path.join(base, "run"))
+        _worker.pid, _worker.base, _worker.env = os.getpid(), base, program_env()
+        _worker.io = [os.memfd_create(part) for part in ("in", "out", "err")]
+        soft, hard = resource.getrlimit(resource.RLIMIT_FSIZE)
+        if hard == resource.RLIM_INFINITY or hard > FILE_LIMIT:
+            resource.setrlimit(resource.RLIMIT_FSIZE, (FILE_LIMIT, hard))
+        import atexit
+        atexit.register(shutil.rmtree, base, True)
+    return _worker.base
+
+
+def program_env(extra=None):
+    """The environment of a run: this one less profile settings, with the
+    harness's ASAN_OPTIONS unless set, and `extra`."""
+    env = {k: v for k, v in os.environ.items() if k not in PROFILE_SETTINGS}
+    env.setdefault("ASAN_OPTIONS", "allocator_may_return_null=1")
+    env.update(extra or {})
+    return env
+
+
+def kept(data):
+    """Bytes as a record keeps them: a str of code points 0-255, or past 1 MiB
+    its first MiB, size and hash."""
+    if len(data) <= CAP:
+        return data.decode("latin-1")
+    return {"head": data[:CAP].decode("latin-1"), "size": len(data), "sha1": hashlib.sha1(data).hexdigest()}
+
+
+def read_back(fd):
+    os.lseek(fd, 0, os.SEEK_SET)
+    chunks = []
+    while True:
+        chunk = os.read(fd, 1 << 20)
+        if not chunk:
+            return b"".join(chunks)
+        chunks.append(chunk)
+
+
+def latin1(text):
+    """A recorded byte string (code points 0-255) as the bytes it stands for."""
+    return text.encode("latin-1")
+
+
+def collect(folder):
+    """Every regular file under folder by its relative name (bytes as code
+    points 0-255), then removed with everything else there."""
+    found = {}
+    if not os.listdir(folder):
+        return found
+    root = os.fsencode(folder)
+    for base, dirs, files in os.walk(root):
+        for name in files:
+            path = os.path.join(base, name)
+            if os.path.isfile(path) and not os.path.islink(path):
+                try:
+                    with open(path, "rb") as f:
+                        found[os.path.relpath(path, root).decode("latin-1")] = kept(f.read())
+                except OSError:
+                    pass
+    for entry in os.listdir(folder):
+        path = os.path.join(folder, entry)
+        if os.path.isdir(path) and not os.path.islink(path):
+            for base, dirs, _ in os.walk(path):
+                for d in dirs:
+                    os.chmod(os.path.join(base, d), 0o700)
+            shutil.rmtree(path, ignore_errors=True)
+        else:
+            os.unlink(path)
+    return found
+
+
+def command_of(path, argv, prefix):
+    """(file to start, its argument vector), as bytes: the program as argv[0]
+    says, or under a runner (qemu-user gets -0 for the invocation name)."""
+    argv = [latin1(a) for a in argv]
+    if not prefix:
+        return os.fsencode(path), argv
+    words = [os.fsencode(w) for w in prefix]
+    if os.path.basename(words[0]).startswith(b"qemu-"):
+        words += [b"-0", argv[0]]
+    return words[0], words + [os.fsencode(path)] + argv[1:]
+
+
+def run(path, case, timeout, prefix=(), env=None):
+    """Runs the program at `path` on `case` (argv, input, files_in, dirs) and gives back its record."""
+    base = worker_folder()
+    here = os.path.join(base, "run")
+    path = os.path.abspath(path)
+    for d in case.get("dirs") or []:
+        os.makedirs(os.path.join(os.fsencode(here), latin1(d)), exist_ok=True)
+    for name, value in (case.get("files_in") or {}).items():
+        target = os.path.join(os.fsencode(here), latin1(name))
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target, "wb") as f:
+            f.write(latin1(value if isinstance(value, str) else value["head"]))
+    argv = case.get("argv") or ["./" + os.path.basename(path)]
+    fds = _worker.io
+    for fd in fds:
+        os.ftruncate(fd, 0)
+        os.lseek(fd, 0, os.SEEK_SET)
+    record = {"out": "", "err": "", "status": -1, "signal": 0, "timed_out": False}
+    data = case.get("input", "")
+    os.write(fds[0], (data if isinstance(data, str) else data["head"]).encode("latin-1"))
+    os.lseek(fds[0], 0, os.SEEK_SET)
+    start_file, start_argv = command_of(path, argv, prefix)
+    started = time.monotonic()
+    try:
+        proc = subprocess.Popen(start_argv, executable=start_file, stdin=fds[0], stdout=fds[1], stderr=fds[2],
+                                cwd=here, env=env or _worker.env, process_group=0, restore_signals=True)
+    except OSError as e:
+        record.update(err="cannot start %s: %s" % (os.fsdecode(start_file), e), status=127, files={}, seconds=0.0)
+        collect(here)
+        return record
+    waited = select.poll()
+    pidfd = os.pidfd_open(proc.pid)
+    waited.register(pidfd, select.POLLIN)
+    if not waited.poll(max(1, int(timeout * 1000))):
+        record["timed_out"] = True
+    os.close(pidfd)
+    try:
+        os.killpg(proc.pid, signal.SIGKILL)
+    except OSError:
+        pass
+    status = proc.wait()
+    record["seconds"] = round(time.monotonic() - started, 6)
+    if record["timed_out"]:
+        pass
+    elif status < 0:
+        record["signal"] = -status
+    else:
+        record["status"] = status
+    record["out"], record["err"] = kept(read_back(fds[1])), kept(read_back(fds[2]))
+    record["files"] = collect(here)
+    return record
+
+
+def time_scale(bindir):
+    """How much longer programs may take than natively: CORPUS_TIME_SCALE, else
+    10 under a runner (an emulator), else 1, as the harness has it."""
+    given = os.environ.get("CORPUS_TIME_SCALE")
+    if given:
+        try:
+            if float(given) > 0:
+                return float(given)
+        except ValueError:
+            pass
+    return 10.0 if runner_for(bindir) else 1.0

@@ -1,0 +1,1 @@
+"""Equivalent variants of the programs: made, vetted, built and checked."""
