@@ -141,7 +141,7 @@ rep["programs"]["count_one_to_n"]["fuzz"] = {"inputs": 5, "differs": [
     {"n": 3, "input": "count_one_to_n '12'", "difference": "stdout differs at byte 4", "repro": out + "/O2/fuzz/x-3"}]}
 json.dump(rep, open(path, "w"))
 PY
-(cd "$tools" && python3 -c 'import sys; from corpus.page import write_matrix_page; write_matrix_page(sys.argv[1])' "$out") 2> "$scratch/log"
+(cd "$tools" && python3 -c 'import sys; from corpus.page.page import write_matrix_page; write_matrix_page(sys.argv[1])' "$out") 2> "$scratch/log"
 has "the drawn option sets" "$out/index.html" "<td>drawn</td>"
 has "the bisect's finding" "$out/index.html" "bisect in O2: the flag -fplanted-change"
 has "the bisect's command" "$out/index.html" "--bad &#x27;g++ -O2 -fplanted-change&#x27;"

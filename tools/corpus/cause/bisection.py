@@ -1,5 +1,5 @@
-"""bisect PROGRAM --good CMD --bad CMD: the optimisation that makes the
-difference between two builds of a program on one case. For clang++, a binary
+"""A bisection: the optimisation that makes the difference between two
+builds of a program on one case or a given input. For clang++, a binary
 search on -mllvm -opt-bisect-limit=N over the bad command: the pass (and the
 function or module it ran on) whose run first makes the build differ. For g++,
 the optimisation flags whose state the bad command changes (-Q
@@ -19,7 +19,7 @@ from corpus.console import fail, indent, say
 from corpus.running import runner
 from corpus.running.checker import outcome, program_entries, run_entry
 from corpus.running.describe import part_hashes, plain_terms, run_difference
-from corpus.running.repro_folders import case_source, read_case, write_case
+from corpus.running.repro_folders import write_case
 from corpus.running.varying import Fixed
 from corpus.tree import ROOT, program_source
 
@@ -33,21 +33,20 @@ def shown(words):
 
 
 class Bisection:
-    def __init__(self, args):
-        self.program = args.program
-        self.source = program_source(self.program)
+    """The search for what makes the builds of two compile commands ('CXX
+    FLAGS...') of `program` differ: on case `case` of its tests (by default
+    the first on which they differ), or on an input `given` of its own (a
+    generated input, or a variant's case, whose `source` it then builds)."""
+
+    def __init__(self, program, good, bad, tests, jobs, output=None, case=None, given=None, source=None):
+        self.program = program
+        self.source = source or program_source(program)
         if self.source is None:
-            fail("no program %s in the sources" % self.program)
-        self.good, self.bad = compile_command(args.good), compile_command(args.bad)
-        self.out = os.path.abspath(args.output or "bisect-" + self.program)
-        self.shown_out = args.output or "bisect-" + self.program
-        self.jobs = args.jobs
-        self.tests, self.case = args.tests, args.case
-        # An input of its own instead of a case (a generated input that told the builds apart).
-        self.given = getattr(args, "run", None)
-        if getattr(args, "input", None):
-            self.given = read_case(args.input, self.program)
-            self.source = case_source(args.input) or self.source  # a variant's own source
+            fail("no program %s in the sources" % program)
+        self.good, self.bad = compile_command(good), compile_command(bad)
+        self.out = os.path.abspath(output or "bisect-" + program)
+        self.shown_out = output or "bisect-" + program
+        self.jobs, self.tests, self.case, self.given = jobs, tests, case, given
         self.fixed = Fixed(self.program)  # the parts of its output that vary from run to run put aside
         self.work = tempfile.mkdtemp(prefix="corpus-bisect-")
         self.builds = 0

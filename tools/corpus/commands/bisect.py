@@ -6,8 +6,11 @@ the optimisation flags whose state the bad command changes (-Q
 --help=optimizers), searched for the smallest set whose reversal (the -fno-
 form of a flag the bad command turns on) makes the difference vanish."""
 
+import shutil
+
 from corpus.cause.bisection import Bisection
 from corpus.cli_options import add_compile_pair
+from corpus.running.repro_folders import case_source, read_case
 
 
 def add_parser(sub, shared):
@@ -19,8 +22,10 @@ def add_parser(sub, shared):
 
 
 def run(args):
-    import shutil
-    bisection = Bisection(args)
+    given = read_case(args.input, args.program) if args.input else None
+    source = case_source(args.input) if args.input else None
+    bisection = Bisection(args.program, args.good, args.bad, args.tests, args.jobs, output=args.output, case=args.case,
+                          given=given, source=source)
     try:
         return bisection.go()
     finally:

@@ -6,21 +6,20 @@ are not run."""
 import os
 import time
 
+from corpus.page import page
 from corpus.builds.folders import bin_folder, build_folder, ninja_times, program_facts
 from corpus.formats.reports import facts_of
 from corpus.console import fail, indent, say
 from corpus.formats.reports import is_report, load_report
-from corpus.formats.tables import identical_code, integer, metric_table, seconds3, sides_table
+from corpus.formats.tables import identical_code, metric_table, sides_table
+from corpus.metrics.table import compared
 from corpus.metrics.instructions import compare_instructions
 from corpus.running.checker import program_entries, report, run_programs
 from corpus.running.describe import run_difference
 
 
-METRICS = ["size", "time", "compile_time", "link_time", "instructions"]
-
-
 # The metrics a compare of more than two sides takes.
-MANY_SIDED = ["size", "compile_time", "link_time", "instructions"]
+MANY_SIDED = [name for name, m in compared().items() if m.sides == "many"]
 
 
 def add_parser(sub, shared):
@@ -31,7 +30,7 @@ def add_parser(sub, shared):
     p.add_argument("more", nargs="*", metavar="C",
                    help="more sides, for --metric size, compile_time, link_time or instructions: one column each, "
                         "measured against A")
-    p.add_argument("--metric", choices=METRICS,
+    p.add_argument("--metric", choices=list(compared()),
                    help="compare .text sizes, run times, compile or link times, or instructions executed from main "
                         "on, instead of behaviour")
     p.add_argument("--repeat", type=int, default=3, help="runs per side for --metric time (the minimum counts)")
@@ -44,11 +43,6 @@ def add_parser(sub, shared):
                         "code identical to an earlier side's once), the grid of families, the failures, the "
                         "differences and the charts, in one HTML file")
     p.set_defaults(handler=run)
-
-
-def sides_of(args):
-    """The sides of a compare as given: A, B and any more."""
-    return [args.a, args.b] + list(getattr(args, "more", None) or [])
 
 
 def first_difference(a, b):
@@ -136,28 +130,24 @@ def case_seconds(r):
     return None if not times or None in times else sum(times)
 
 
-def recorded_metric(args):
-    """--metric size, compile_time or link_time: read from the builds' executables and logs, or from reports."""
-    names = sides_of(args)
-    sides = [facts_of(side, args.only) for side in names]
-    if args.metric == "size":
-        sides_table(sides, names, lambda r: r.get("text_size"), "text", integer, changed_only=args.changed_only)
-        return 0
-    key = args.metric
+def recorded_metric(metric, names, only, changed_only):
+    """--metric size, compile_time or link_time of the sides `names`: read
+    from the builds' executables and logs, or from reports."""
+    sides = [facts_of(side, only) for side in names]
     missing = [side for side, rep in zip(names, sides)
-               if not any(r.get(key) is not None for r in rep["programs"].values())]
-    if missing:
+               if not any(r.get(metric.key) is not None for r in rep["programs"].values())]
+    if missing and metric.key != "text_size":
         say("corpus.py: no %s recorded for %s (a build of the matrix or of a preset keeps them in its "
-            ".ninja_log)" % (key.replace("_", " "), " or ".join(missing)))
+            ".ninja_log)" % (metric.key.replace("_", " "), " or ".join(missing)))
         return 2
-    sides_table(sides, names, lambda r: r.get(key), key.replace("_", " "), seconds3, changed_only=args.changed_only)
+    sides_table(sides, names, metric.value, metric.label, metric.text, changed_only=changed_only)
     return 0
 
 
-def run_times(args):
-    """--metric time: the programs long enough to time, the minimum of --repeat runs."""
-    a = timed(args.a, args.tests, args.jobs, args.only, args.repeat)
-    b = timed(args.b, args.tests, args.jobs, args.only, args.repeat)
+def run_times(a_side, b_side, tests, jobs, only, repeat, changed_only):
+    """--metric time: the programs long enough to time, the minimum of `repeat` runs."""
+    a = timed(a_side, tests, jobs, only, repeat)
+    b = timed(b_side, tests, jobs, only, repeat)
     # Start-up: the median time of one case over both builds. A program is
     # measured when its cases take at least twice their start-up and 20 ms
     # more on both sides.
@@ -170,9 +160,9 @@ def run_times(args):
                                                                           startup * len(r["cases"]) + 0.02)
                    for r in (x, y))
     print("start-up: %.2f ms a case (the median); programs measured: those whose cases take at least twice "
-          "that and 20 ms more, the minimum of %d runs" % (1000 * startup, args.repeat))
-    rows = metric_table(a, b, case_seconds, "seconds", lambda v, sign=False: ("%+.4f" if sign else "%.4f") % v,
-                        long_enough, changed_only=args.changed_only)
+          "that and 20 ms more, the minimum of %d runs" % (1000 * startup, repeat))
+    metric = compared()["time"]
+    rows = metric_table(a, b, case_seconds, metric.label, metric.text, long_enough, changed_only=changed_only)
     print("%d programs measured: %s" % (len(rows), " ".join(sorted(r[0] for r in rows))))
     return 0
 
@@ -231,34 +221,36 @@ def print_behaviour(sides, reports):
     return found
 
 
-def with_page(args):
+def with_page(sides, html, tests, jobs, only, measure):
     """compare --html: every side checked, the table or differences compare
-    prints, and the page."""
-    from corpus.page import page
-    sides = sides_of(args)
-    reports = checked_sides(sides, args.tests, args.jobs, args.only)
-    behaviour = [] if args.metric else print_behaviour(sides, reports)
-    status = (1 if behaviour else 0) if not args.metric else metric(args)
-    page.write(page.compare_page(sides, reports, page.command_line(), behaviour), args.html)
+    prints, and the page; `measure` prints a metric's table, or None."""
+    reports = checked_sides(sides, tests, jobs, only)
+    behaviour = [] if measure else print_behaviour(sides, reports)
+    status = (1 if behaviour else 0) if not measure else measure()
+    page.write(page.compare_page(sides, reports, page.command_line(), behaviour), html)
     return status
 
 
-def metric(args):
-    if args.metric in ("size", "compile_time", "link_time"):
-        return recorded_metric(args)
-    if args.metric == "instructions":
-        return compare_instructions(args, sides_of(args))
-    return run_times(args)
+def measured(metric, sides, tests, jobs, only, repeat, changed_only, all_cases):
+    """A function that prints the table of a metric of the sides, as its table says it is collected."""
+    if metric.collected == "recorded":
+        return lambda: recorded_metric(metric, sides, only, changed_only)
+    if metric.collected == "counted":
+        return lambda: compare_instructions(sides, tests, jobs, only, all_cases)
+    return lambda: run_times(sides[0], sides[1], tests, jobs, only, repeat, changed_only)
 
 
 def run(args):
-    if len(sides_of(args)) > 2 and args.metric not in MANY_SIDED and not (args.html and not args.metric):
+    sides = [args.a, args.b] + list(args.more or [])
+    if len(sides) > 2 and args.metric not in MANY_SIDED and not (args.html and not args.metric):
         fail("a compare of %s has two sides; more take only --metric %s" % (
             "--metric " + args.metric if args.metric else "behaviour", "|".join(MANY_SIDED)))
+    measure = measured(compared()[args.metric], sides, args.tests, args.jobs, args.only, args.repeat,
+                       args.changed_only, args.all_cases) if args.metric else None
     if args.html:
-        return with_page(args)
-    if args.metric:
-        return metric(args)
+        return with_page(sides, args.html, args.tests, args.jobs, args.only, measure)
+    if measure:
+        return measure()
     a, b, same = behaviour(args.a, args.b, args.tests, args.jobs, args.only)
     differ = compare(a, b, same)
     for name, why in differ:

@@ -7,6 +7,7 @@ import os
 
 from corpus import cli_options
 from corpus.matrix.run import Matrix
+from corpus.matrix.settings import Settings
 
 
 def add_parser(sub, shared):
@@ -42,13 +43,16 @@ def add_parser(sub, shared):
     p.add_argument("--skip-missing", action="store_true",
                    help="leave out the configurations that need what this machine lacks (llvm-profdata for "
                         "clang++'s pgo), saying so, instead of stopping before the first build")
-    from corpus.cli_options import add_fuzz_options
-    add_fuzz_options(p, inputs_flag=None)
+    cli_options.add_fuzz_options(p, inputs_flag=None)
     p.set_defaults(handler=run)
 
 
 def run(args):
-    matrix = Matrix(args)
+    matrix = Matrix(Settings(
+        cxx=args.cxx, tests=args.tests, jobs=args.jobs, output=args.output, options=args.options, only=args.only,
+        launcher=args.launcher, shard=args.shard, fuzz=args.fuzz, reference=args.reference, sanitized=args.sanitized,
+        random_options=args.random_options, seed=args.seed, no_bisect=args.no_bisect, skip_missing=args.skip_missing,
+        variants=args.variants))
     if args.list_options:
         matrix.list_options()
         return 0

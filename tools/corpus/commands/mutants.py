@@ -19,7 +19,7 @@ import time
 
 from corpus.builds import compiler
 from corpus.console import Progress, fail
-from corpus.mutation.measure import measure_program, print_totals, program_line, score, totals
+from corpus.mutation.measure import Settings, measure_program, print_totals, program_line, score, totals
 from corpus.running.checker import program_entries
 
 
@@ -42,7 +42,8 @@ def run(args):
     kind, major, version = compiler.identify(compiler.absolute_compiler(args.cxx))
     if kind != "clang":
         fail("mutants needs clang++ for the LLVM IR; %s is %s" % (args.cxx, version or "not a compiler"))
-    args.cxx = compiler.absolute_compiler(args.cxx)
+    settings = Settings(cxx=compiler.absolute_compiler(args.cxx), mutants=args.mutants, seed=args.seed,
+                        inputs=args.inputs, no_search=args.no_search, keep=args.keep)
     names, entries = program_entries(args.tests, args.only)
     if not names:
         fail("no programs match")
@@ -52,7 +53,7 @@ def run(args):
     progress = Progress(len(names), what="mutants")
     try:
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-            futures = {pool.submit(measure_program, n, entries[n], args, base): n for n in names}
+            futures = {pool.submit(measure_program, n, entries[n], settings, base): n for n in names}
             for future in concurrent.futures.as_completed(futures):
                 r = future.result()
                 results[r["program"]] = r
@@ -72,7 +73,7 @@ def run(args):
                                                        score(all_row[2], all_row[3] + all_row[4]), all_row[3],
                                                        all_row[4], score(all_row[2], all_row[3]),
                                                        time.time() - started))
-    report = {"compiler": args.cxx, "compiler_version": version, "seed": args.seed, "mutants_per_program": args.mutants,
+    report = {"compiler": settings.cxx, "compiler_version": version, "seed": args.seed, "mutants_per_program": args.mutants,
               "seconds": round(time.time() - started, 1), "programs": results,
               "totals": {"%s:%s" % k: dict(zip(("programs", "mutants", "caught", "told_apart", "survives"), v))
                          for k, v in groups.items()}}

@@ -6,7 +6,7 @@ import subprocess
 import time
 
 from corpus.builds import origin
-from corpus.formats.lit import exec_time
+from corpus.metrics.table import METRICS
 from corpus.tree import ROOT
 
 
@@ -34,9 +34,7 @@ def lnt_tests(r):
     compile_time."""
     name = "corpus/%s/%s/%s" % (r.get("folder") or "?", r.get("family") or "?", r["program"])
     test = {"name": name}
-    fields = {"compile_time": r.get("compile_time"), "execution_time": exec_time(r), "code_size": r.get("text_size"),
-              "hash": r.get("code_hash") or None, "instructions": r.get("instructions"),
-              "instructions_total": r.get("instructions_total")}
+    fields = {m.lnt: m.value(r) or None if m.key == "code_hash" else m.value(r) for m in METRICS if m.lnt}
     test.update((k, round(v, 6) if isinstance(v, float) else v) for k, v in fields.items() if v is not None)
     if r.get("build_failure"):
         test["compile_status"] = LNT_FAIL

@@ -10,14 +10,6 @@ def geometric_mean(ratios):
     return math.exp(sum(math.log(r) for r in ratios) / len(ratios)) if ratios else float("nan")
 
 
-def integer(v, sign=False):
-    return ("%+d" if sign else "%d") % v
-
-
-def seconds3(v, sign=False):
-    return ("%+.3f" if sign else "%.3f") % v
-
-
 def percent(vx, vy):
     return "%+.1f" % (100.0 * (vy - vx) / vx) if vx else "-"
 

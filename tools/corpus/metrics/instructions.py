@@ -16,7 +16,8 @@ from corpus.builds.folders import bin_folder
 from corpus.formats.reports import facts_of
 from corpus.console import Progress, fail, say
 from corpus.formats.reports import is_report
-from corpus.formats.tables import identical_code, integer, sides_table
+from corpus.formats.tables import identical_code, sides_table
+from corpus.metrics.table import integer
 from corpus.running import runner
 from corpus.running.checker import accepted, program_entries, run_programs
 
@@ -183,29 +184,30 @@ def report_side(side, fact):
     return fact
 
 
-def count_builds(builds, names, entries, args, folders):
+def count_builds(builds, names, entries, jobs, all_cases, folders):
     """Counts the programs `names` on every build side, on the cases recorded
     once, on the first of them."""
     recorded_on = builds[0]["bin"]
     say("instructions: recording the cases of %d programs on %s" % (len(names), builds[0]["side"]))
-    runs = run_programs(recorded_on, names, entries, args.jobs, quiet=True, keep_runs=True)
+    runs = run_programs(recorded_on, names, entries, jobs, quiet=True, keep_runs=True)
     plan = []
     for name in names:
         r = runs[name]
-        numbers = cases_to_count(r, args.all_cases)
+        numbers = cases_to_count(r, all_cases)
         if numbers:
             plan.append((name, [r["_runs"][n - 1] for n in numbers]))
     for s in builds:
         say("instructions: counting %d programs of %s under callgrind" % (len(plan), s["side"]))
-        for n, value in measure(s["bin"], plan, args.jobs).items():
+        for n, value in measure(s["bin"], plan, jobs).items():
             counted_entry(s["programs"].setdefault(n, {"program": n, "folder": folders.get(n)}), value)
 
 
-def compare_instructions(args, given):
-    """compare --metric instructions of the sides `given` (builds or reports)."""
-    facts = [facts_of(side, args.only) for side in given]
+def compare_instructions(given, tests, jobs, only=None, all_cases=False):
+    """compare --metric instructions of the sides `given` (builds or reports):
+    each program's representative case counted (every case, with all_cases)."""
+    facts = [facts_of(side, only) for side in given]
     same = identical_code(*facts)
-    names, entries = program_entries(args.tests, args.only)
+    names, entries = program_entries(tests, only)
     present = set.intersection(*(set(f["programs"]) for f in facts))
     names = [n for n in names if n in present and n not in same and "nondeterministic" not in entries[n][1]]
     sides = []
@@ -220,10 +222,10 @@ def compare_instructions(args, given):
     builds = [s for s in sides if "bin" in s and not s["programs"]]
     if builds:
         folders = {n: next((f["programs"][n].get("folder") for f in facts if n in f["programs"]), None) for n in names}
-        count_builds(builds, names, entries, args, folders)
+        count_builds(builds, names, entries, jobs, all_cases, folders)
     both = "both sides" if len(given) == 2 else "every side"
     print("instructions executed from main on in the programs' own executables (callgrind), %s; %d programs with "
-          "identical code on %s not run" % ("every case" if args.all_cases else "each program's longest accepted case",
+          "identical code on %s not run" % ("every case" if all_cases else "each program's longest accepted case",
                                             len(same), both))
     sides_table(sides, given, lambda r: r.get("instructions"), "instrs", integer)
     print()

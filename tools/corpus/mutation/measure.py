@@ -1,6 +1,7 @@
 """A program's mutants measured: each built from the IR and run on the
 program's cases; a survivor searched for an input that tells it apart."""
 
+import dataclasses
 import json
 import os
 import random
@@ -38,17 +39,30 @@ def short(text, limit=60):
     return "'%s'" % escaped(shortened(text, limit))
 
 
+@dataclasses.dataclass
+class Settings:
+    """What a mutants run is asked to do."""
+    cxx: str                # the clang++ that writes the IR and builds the mutants
+    mutants: int = 8        # mutants a program; 0: one for every site
+    seed: int = 1
+    inputs: int = 50        # generated inputs a survivor is searched with
+    no_search: bool = False
+    keep: str = None        # the folder that keeps every program's IR, mutants and builds
+
+
 class Program:
-    def __init__(self, name, entry, args, work):
+    """A program's mutants: its IR, each mutant built and checked."""
+
+    def __init__(self, name, entry, settings, work):
         self.name, self.command, self.labels = name, entry[0], entry[1]
-        self.args, self.work = args, work
+        self.settings, self.work = settings, work
         self.result = {"program": name, "folder": folder_of(name), "family": family_of(name), "mutants": []}
         self.real_outcomes = {}
 
     def compile_ir(self):
         source = program_source(self.name)
         ir = os.path.join(self.work, self.name + ".ll")
-        proc = subprocess.run([self.args.cxx] + PROJECT_FLAGS + ["-O2", "-I" + ROOT, "-S", "-emit-llvm", source,
+        proc = subprocess.run([self.settings.cxx] + PROJECT_FLAGS + ["-O2", "-I" + ROOT, "-S", "-emit-llvm", source,
                                                                   "-o", ir], capture_output=True, text=True)
         if proc.returncode != 0:
             fail("%s does not compile to IR:\n%s" % (self.name, indent(proc.stderr)))
@@ -63,7 +77,7 @@ class Program:
             f.write("\n".join(lines))
         # Code generation only: the IR is already optimised, and optimising it
         # again could take the mutation back out.
-        proc = subprocess.run([self.args.cxx, "-O2", "-Xclang", "-disable-llvm-passes", "-Wno-override-module",
+        proc = subprocess.run([self.settings.cxx, "-O2", "-Xclang", "-disable-llvm-passes", "-Wno-override-module",
                                "-x", "ir", ir, "-x", "none", "-o", os.path.join(folder, self.name)],
                               capture_output=True, text=True)
         return proc.returncode == 0
@@ -89,7 +103,7 @@ class Program:
         shape = generate.Shape(runs)
         with open(program_source(self.name), encoding="latin-1") as f:
             source = f.read()
-        return shape.bases + generate.inputs(self.name, runs, source, self.args.inputs, self.args.seed)
+        return shape.bases + generate.inputs(self.name, runs, source, self.settings.inputs, self.settings.seed)
 
     def search(self, mutant_bin, real_bin, candidates):
         """The first input on which the mutant does other than the real program, and how."""
@@ -103,82 +117,92 @@ class Program:
         return None
 
     def measure(self):
+        """The program's mutants, each caught, told apart or surviving; what was found, as the report keeps it."""
         r = self.result
         lines = self.compile_ir()
         real_dir = os.path.join(self.work, "real")
         if not self.build(lines, real_dir):
             fail("%s does not build from its own IR" % self.name)
-        real_bin = os.path.join(real_dir, self.name)
-        real_hash = code_hash(real_bin)
-        failing, runs, seconds = self.check(real_dir)
+        self.real_bin = os.path.join(real_dir, self.name)
+        self.real_hash = code_hash(self.real_bin)
+        failing, self.runs, seconds = self.check(real_dir)
         if failing:
             r["error"] = "the program built from its IR fails its own cases: %s" % ", ".join(failing[:3])
             return r
-        varies = "nondeterministic" in self.labels
         sites = sites_of(lines)
         r["sites"] = len(sites)
         order = list(range(len(sites)))
-        random.Random("%d:%s" % (self.args.seed, self.name)).shuffle(order)
-        wanted = self.args.mutants or len(sites)
-        limit = max(2.0, 10 * seconds)  # a mutant past this is taken to hang
-        longest = max([r.get("seconds") or 0 for r in runs] + [0.0])
+        random.Random("%d:%s" % (self.settings.seed, self.name)).shuffle(order)
+        wanted = self.settings.mutants or len(sites)
+        self.hang_limit = max(2.0, 10 * seconds)  # a mutant past this is taken to hang
+        longest = max([c.get("seconds") or 0 for c in self.runs] + [0.0])
         self.search_limit = min(2.0, max(0.25, 20 * longest))
-        candidates = None
+        self.candidates_made = None
         unbuilt = same = 0
         for k in order:
             if len(r["mutants"]) >= wanted:
                 break
-            site = sites[k]
-            mutated = list(lines)
-            mutated[site.line] = site.new
-            folder = os.path.join(self.work, "m%d" % len(r["mutants"]))
-            shutil.rmtree(folder, ignore_errors=True)
-            if not self.build(mutated, folder):
-                unbuilt += 1
-                continue
-            if code_hash(os.path.join(folder, self.name)) == real_hash:
-                same += 1
-                continue
-            m = {"n": len(r["mutants"]) + 1, "kind": site.kind, "function": site.function, "line": site.line + 1,
-                 "change": site.what, "instruction": lines[site.line].strip(), "mutated": site.new.strip()}
-            start = time.monotonic()
-            failed, _, _ = self.check(folder, timeout=limit)
-            if failed:
-                m["verdict"] = "caught"
-                m["how"] = ("runs past %.0f s" % limit if time.monotonic() - start >= limit
-                            else "fails %s" % failed[0])
-            elif varies or self.args.no_search:
-                m["verdict"] = "survives"
+            verdict = self.mutant(lines, sites[k])
+            if verdict in ("unbuilt", "same"):
+                unbuilt, same = unbuilt + (verdict == "unbuilt"), same + (verdict == "same")
             else:
-                if candidates is None:
-                    candidates = self.candidates(runs)
-                told = self.search(os.path.join(folder, self.name), real_bin, candidates)
-                if told:
-                    run, real, mutant = told
-                    m["verdict"] = "told apart"
-                    m["input"] = plain_terms(self.name, run)
-                    m["run"] = {k: run[k] for k in ("argv", "input", "files_in", "dirs") if run.get(k)}
-                    m["real"] = outcome(real)
-                    m["difference"] = difference(real, mutant)
-                else:
-                    m["verdict"] = "survives"
-                    m["searched"] = len(candidates)
-            r["mutants"].append(m)
-            if not self.args.keep:
-                shutil.rmtree(folder, ignore_errors=True)
+                r["mutants"].append(verdict)
         r["unbuilt"], r["same_code"] = unbuilt, same
         for verdict in ("caught", "told apart", "survives"):
             r[verdict.replace(" ", "_")] = sum(1 for m in r["mutants"] if m["verdict"] == verdict)
         return r
 
+    def mutant(self, lines, site):
+        """One mutant of the IR lines at a site: "unbuilt", "same" (the same code
+        as the real program's) or the mutant's entry with its verdict."""
+        mutated = list(lines)
+        mutated[site.line] = site.new
+        folder = os.path.join(self.work, "m%d" % len(self.result["mutants"]))
+        shutil.rmtree(folder, ignore_errors=True)
+        if not self.build(mutated, folder):
+            return "unbuilt"
+        if code_hash(os.path.join(folder, self.name)) == self.real_hash:
+            return "same"
+        m = {"n": len(self.result["mutants"]) + 1, "kind": site.kind, "function": site.function,
+             "line": site.line + 1, "change": site.what, "instruction": lines[site.line].strip(),
+             "mutated": site.new.strip()}
+        start = time.monotonic()
+        failed, _, _ = self.check(folder, timeout=self.hang_limit)
+        if failed:
+            m["verdict"] = "caught"
+            m["how"] = ("runs past %.0f s" % self.hang_limit if time.monotonic() - start >= self.hang_limit
+                        else "fails %s" % failed[0])
+        elif "nondeterministic" in self.labels or self.settings.no_search:
+            m["verdict"] = "survives"
+        else:
+            self.judge_survivor(m, os.path.join(folder, self.name))
+        if not self.settings.keep:
+            shutil.rmtree(folder, ignore_errors=True)
+        return m
 
-def measure_program(name, entry, args, base):
+    def judge_survivor(self, m, mutant_bin):
+        """A survivor told apart by an input of the search, or said to survive."""
+        if self.candidates_made is None:
+            self.candidates_made = self.candidates(self.runs)
+        told = self.search(mutant_bin, self.real_bin, self.candidates_made)
+        if told:
+            run, real, mutant = told
+            m["verdict"] = "told apart"
+            m["input"] = plain_terms(self.name, run)
+            m["run"] = {k: run[k] for k in ("argv", "input", "files_in", "dirs") if run.get(k)}
+            m["real"] = outcome(real)
+            m["difference"] = difference(real, mutant)
+        else:
+            m["verdict"] = "survives"
+            m["searched"] = len(self.candidates_made)
+
+def measure_program(name, entry, settings, base):
     work = os.path.join(base, name)
     os.makedirs(work, exist_ok=True)
     try:
-        return Program(name, entry, args, work).measure()
+        return Program(name, entry, settings, work).measure()
     finally:
-        if not args.keep:
+        if not settings.keep:
             shutil.rmtree(work, ignore_errors=True)
 
 

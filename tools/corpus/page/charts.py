@@ -10,6 +10,7 @@ import math
 from html import escape
 
 from corpus.formats.tables import geometric_mean
+from corpus.metrics.table import charted, size_text
 
 
 # Ten colours told apart in print and by most readers, and line patterns so
@@ -31,26 +32,6 @@ def colour(i):
 
 def dash(i):
     return DASHES[(i // len(PALETTE) + i) % len(DASHES)]
-
-
-def size_text(v):
-    return "%d B" % round(v) if v < 10240 else "%.1f KiB" % (v / 1024.0)
-
-
-def seconds_text(v):
-    return "%.0f ms" % (1000 * v) if v < 1 else "%.2f s" % v
-
-
-def count_text(v):
-    for limit, unit in ((1e9, "G"), (1e6, "M"), (1e3, "k")):
-        if v >= limit:
-            return "%.1f %s" % (v / limit, unit)
-    return "%d" % round(v)
-
-
-# (report key, title, how a value is written)
-METRICS = [("text_size", "code size (.text)", size_text), ("compile_time", "compile time", seconds_text),
-           ("link_time", "link time", seconds_text), ("instructions", "own instructions", count_text)]
 
 
 def percent_text(ratio):
@@ -303,7 +284,7 @@ def section(columns):
     relative = len(columns) > 1
     out = []
     against = " against %s" % escape(columns[0].name) if relative else ""
-    for key, title, unit in METRICS:
+    for key, title, unit in [(m.key, m.title, m.chart_text) for m in charted()]:
         if not any(values_of(c, key) for c in columns):
             continue
         caption = ("%s by folder%s: the geometric mean of each program's ratio (left: smaller, right: larger)"
