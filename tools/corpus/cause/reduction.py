@@ -15,7 +15,7 @@ from corpus.console import fail, indent
 from corpus.running import runner
 from corpus.running.checker import ctest_entries, outcome, run_entry
 from corpus.running.describe import part_hashes
-from corpus.running.repro_folders import quoted, write_case
+from corpus.running.repro_folders import SCRIPTS, write_case
 from corpus.tree import ROOT, program_source
 
 
@@ -48,152 +48,63 @@ def inlined_source(path, seen=None):
     return "".join(out)
 
 
-INTERESTING_SH = r"""#!/usr/bin/env bash
-# Interestingness test for C-Vise: holds (exit 0) when the candidate source
-#  - compiles with the good and with the bad command,
-#  - built by the good command with -fsanitize=address,undefined, runs the
-#    case without a sanitizer report and gives what the good build gives (so
-#    the reduction cannot wander into undefined behaviour),
-#  - and the good and bad builds still differ on the case (stdout, stderr,
-#    status or the files left).
-#   cd @DIR@ && cvise ./interesting.sh @SOURCE@
-# or ./interesting.sh [SOURCE] to check a candidate by hand; why a candidate
-# is not interesting goes to standard error.
-# The case: @CASE@
-set -u
-case_dir=@CASE_DIR@
-source_file=${1:-@SOURCE@}
-source_file=$(realpath "$source_file")
-good=(@GOOD@)
-bad=(@BAD@)
-argv0=@ARGV0@
-args=(@ARGS@)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-no() { echo "not interesting: $*" >&2; exit 1; }
-"${good[@]}" "$source_file" -o "$work/good" > "$work/good.log" 2>&1 &
-good_job=$!
-"${bad[@]}" "$source_file" -o "$work/bad" > "$work/bad.log" 2>&1 &
-bad_job=$!
-"${good[@]}" -Werror=return-type -Werror=uninitialized -fsanitize=address,undefined -fno-sanitize-recover=all \
-    "$source_file" -o "$work/sanitized" > "$work/sanitized.log" 2>&1
-sanitized_built=$?
-wait "$good_job" || no "the good command does not compile it"
-wait "$bad_job" || no "the bad command does not compile it"
-[ "$sanitized_built" -eq 0 ] || no "the sanitized build does not compile (or warns of a missing return or an uninitialized value)"
-# Runs build $1 on the case in a scratch folder of its own: $work/$1.run holds
-# the files left, $work/$1.{stdout,stderr,status} the rest.
-run() {
-    mkdir "$work/$1.run"
-    cp -a "$case_dir/files/." "$work/$1.run/"
-    (cd "$work/$1.run" && ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:exitcode=86 UBSAN_OPTIONS=halt_on_error=1:exitcode=86 \
-        timeout -s KILL 10 bash -c 'exec -a "$0" "$@"' "$argv0" "$work/$1" "${args[@]}" \
-        < "$case_dir/stdin" > "$work/$1.stdout" 2> "$work/$1.stderr")
-    echo $? > "$work/$1.status"
-}
-run sanitized
-run good
-run bad
-grep -q -e "runtime error:" -e "ERROR: AddressSanitizer" -e "ERROR: LeakSanitizer" "$work/sanitized.stderr" &&
-    no "the sanitized build reports undefined behaviour"
-[ "$(cat "$work/sanitized.status")" != 86 ] || no "the sanitized build reports an error"
-[ "$(cat "$work/good.status")" != 137 ] || no "the good build does not finish in 10 s"
-# The parts of the output that vary from run to run (a clock's reading, an
-# address), as the program's tests declare them, compared as "<varies>".
-if [ -s "$case_dir/varies" ]; then
-    for f in "$work"/*.stdout "$work"/*.stderr; do
-        python3 -c 'import re, sys
-patterns = open(sys.argv[1], encoding="latin-1").read().splitlines()
-text = open(sys.argv[2], encoding="latin-1").read()
-spans = sorted(m.span(g) for p in patterns for m in re.finditer(p, text) for g in range(1, m.re.groups + 1) if m.start(g) >= 0)
-out, at = [], 0
-for begin, end in spans:
-    if begin >= at:
-        out += [text[at:begin], "<varies>"]
-        at = end
-open(sys.argv[2], "w", encoding="latin-1").write("".join(out) + text[at:])' "$case_dir/varies" "$f"
-    done
-fi
-same() { cmp -s "$work/$1.stdout" "$work/$2.stdout" && cmp -s "$work/$1.stderr" "$work/$2.stderr" &&
-         cmp -s "$work/$1.status" "$work/$2.status" && diff -r -q "$work/$1.run" "$work/$2.run" > /dev/null; }
-same good sanitized || no "the sanitized build does not do what the good build does"
-same good bad && no "the good and bad builds agree"
-exit 0
-"""
-
-
 def line_count(path):
     with open(path, "rb") as f:
         return f.read().count(b"\n")
 
 
-def reduce(program, good, bad, case_number, tests, out_dir, run_cvise, cvise_flags, jobs, given=None, source=None):
-    """Writes the reduction folder of `program` for the case on which the two
-    builds differ (case_number, else the first), or for the input `given`;
-    `source` is a variant's, in place of the program's own."""
-    source = source or program_source(program)
-    if source is None:
-        fail("no program %s in the sources" % program)
-    entries = ctest_entries(tests) if given is None else {}
-    if given is None and program not in entries:
-        fail("no program %s in the tests of %s" % (program, tests))
-    shown_path = os.path.join(out_dir, program + ".cpp")  # as the messages show it
-    out_dir = os.path.abspath(out_dir)
-    os.makedirs(out_dir, exist_ok=True)
+def written_sides(program, source, good, bad, out_dir):
+    """The program as one source in out_dir (PROGRAM.cpp, kept as
+    PROGRAM.inlined.cpp), and built by each command into good-bin/ and bad-bin/."""
     reduced = os.path.join(out_dir, program + ".cpp")
     with open(reduced, "w") as f:
         f.write(inlined_source(source))
-    inlined = os.path.join(out_dir, program + ".inlined.cpp")
-    shutil.copyfile(reduced, inlined)
-    good_cmd, bad_cmd = compile_command(good), compile_command(bad)
+    shutil.copyfile(reduced, os.path.join(out_dir, program + ".inlined.cpp"))
     bins = {}
-    for side, command in (("good", good_cmd), ("bad", bad_cmd)):
+    for side, command in (("good", good), ("bad", bad)):
         bindir = os.path.join(out_dir, side + "-bin")
         os.makedirs(bindir, exist_ok=True)
         built = subprocess.run(command + [reduced, "-o", os.path.join(bindir, program)], capture_output=True, text=True)
         if built.returncode != 0:
             fail("the %s command does not compile %s:\n%s" % (side, program, indent(built.stderr)))
         bins[side] = bindir
+    return reduced, bins
+
+
+def side_runs(program, bins, tests, given):
+    """{side: its runs}: of the given input, else of the program's cases."""
     if given is not None:  # the given input, and what each build does on it
-        runs = {side: [dict(given, test="the given input", **outcome(runner.run(os.path.join(bindir, program), given, 10.0)))]
+        return {side: [dict(given, test="the given input",
+                            **outcome(runner.run(os.path.join(bindir, program), given, 10.0)))]
                 for side, bindir in bins.items()}
-        case_number = 1
-    else:
-        with tempfile.TemporaryDirectory(prefix="corpus-reduce-") as scratch:
-            runs = {side: run_entry(program, entries[program][0], bindir, os.path.join(scratch, side))[3]
-                    for side, bindir in bins.items()}
-    if case_number is None:
-        case_number = next((i for i, (x, y) in enumerate(zip(runs["good"], runs["bad"]), 1)
-                            if part_hashes(x) != part_hashes(y)), None)
-        if case_number is None:
-            fail("the two builds of %s agree on all its %d cases" % (program, len(runs["good"])))
-    case_dir = os.path.join(out_dir, "case")
-    n, terms, run = write_case(program, case_number, runs["bad"], runs["good"], bins["bad"], case_dir)
-    label = "the given input" if given is not None else "case %d" % n
-    argv = run.get("argv") or ["./" + program]
-    script = (INTERESTING_SH.replace("@DIR@", out_dir).replace("@SOURCE@", program + ".cpp")
-              .replace("@CASE@", "%s of %s: %s" % (label, program, terms.replace("\n", " ")))
-              .replace("@CASE_DIR@", quoted(case_dir))
-              .replace("@GOOD@", " ".join(quoted(w) for w in good_cmd))
-              .replace("@BAD@", " ".join(quoted(w) for w in bad_cmd))
-              .replace("@ARGV0@", quoted(argv[0])).replace("@ARGS@", " ".join(quoted(a) for a in argv[1:])))
+    entries = ctest_entries(tests)
+    if program not in entries:
+        fail("no program %s in the tests of %s" % (program, tests))
+    with tempfile.TemporaryDirectory(prefix="corpus-reduce-") as scratch:
+        return {side: run_entry(program, entries[program][0], bindir, os.path.join(scratch, side))[3]
+                for side, bindir in bins.items()}
+
+
+def write_test(out_dir, program, good, bad):
+    """The interestingness test of the folder and what it reads: the two
+    commands (NUL-separated words) and the source's name."""
+    for name, words in (("good", good), ("bad", bad)):
+        with open(os.path.join(out_dir, name), "wb") as f:
+            f.write(b"".join(os.fsencode(w) + b"\0" for w in words))
+    with open(os.path.join(out_dir, "source"), "w") as f:
+        f.write(program + ".cpp\n")
     test = os.path.join(out_dir, "interesting.sh")
-    with open(test, "w") as f:
-        f.write(script)
+    shutil.copyfile(os.path.join(SCRIPTS, "interesting.sh"), test)
     os.chmod(test, 0o755)
-    checked = subprocess.run([test], cwd=out_dir, capture_output=True, text=True)
-    if checked.returncode != 0:
-        fail("%s of %s is not a difference to reduce: %s" % (label, program, checked.stderr.strip()))
-    print("%s of %s: %s" % (label, program, terms))
-    print("%s: %d lines, the program with its project headers inlined (kept as %s)"
-          % (shown_path, line_count(reduced), os.path.basename(inlined)))
+    return test
+
+
+def run_cvise(out_dir, program, test, reduced, shown_path, cvise_flags, jobs):
+    """C-Vise run on the folder (when installed: else the command to run), and its result said."""
     command = ["cvise"] + cvise_flags + ["./interesting.sh", program + ".cpp"]
     cvise = shutil.which(os.environ.get("CVISE", "cvise"))
-    if not run_cvise or cvise is None:
-        if run_cvise:
-            print("cvise is not installed (Debian package cvise); reduce with:")
-        else:
-            print("reduce with:")
+    if cvise is None:
+        print("cvise is not installed (Debian package cvise); reduce with:")
         print("    cd %s && %s" % (shlex.quote(out_dir), " ".join(shlex.quote(w) for w in command)))
         return 0
     done = subprocess.run([cvise, "--n", str(max(1, jobs))] + command[1:], cwd=out_dir,
@@ -203,6 +114,46 @@ def reduce(program, good, bad, case_number, tests, out_dir, run_cvise, cvise_fla
     checked = subprocess.run([test], cwd=out_dir, capture_output=True, text=True)
     if checked.returncode != 0:
         fail("the reduced source no longer differs: " + checked.stderr.strip())
+    inlined = os.path.join(out_dir, program + ".inlined.cpp")
     print("reduced to %d lines (%d bytes) from %d lines (%d bytes): %s" % (
         line_count(reduced), os.path.getsize(reduced), line_count(inlined), os.path.getsize(inlined), shown_path))
     return 0
+
+
+def reduce(program, good, bad, tests, out_dir, jobs, case_number=None, given=None, source=None, cvise=False,
+           cvise_flags=()):
+    """Writes the reduction folder of `program` for the case on which the two
+    builds ('CXX FLAGS...') differ (case_number, else the first), or for the
+    input `given`; `source` is a variant's, in place of the program's own;
+    with `cvise`, runs C-Vise on it."""
+    source = source or program_source(program)
+    if source is None:
+        fail("no program %s in the sources" % program)
+    shown_path = os.path.join(out_dir, program + ".cpp")  # as the messages show it
+    out_dir = os.path.abspath(out_dir)
+    os.makedirs(out_dir, exist_ok=True)
+    good, bad = compile_command(good), compile_command(bad)
+    reduced, bins = written_sides(program, source, good, bad, out_dir)
+    runs = side_runs(program, bins, tests, given)
+    if given is not None:
+        case_number = 1
+    if case_number is None:
+        case_number = next((i for i, (x, y) in enumerate(zip(runs["good"], runs["bad"]), 1)
+                            if part_hashes(x) != part_hashes(y)), None)
+        if case_number is None:
+            fail("the two builds of %s agree on all its %d cases" % (program, len(runs["good"])))
+    n, terms, _ = write_case(program, case_number, runs["bad"], runs["good"], bins["bad"], os.path.join(out_dir, "case"))
+    label = "the given input" if given is not None else "case %d" % n
+    test = write_test(out_dir, program, good, bad)
+    checked = subprocess.run([test], cwd=out_dir, capture_output=True, text=True)
+    if checked.returncode != 0:
+        fail("%s of %s is not a difference to reduce: %s" % (label, program, checked.stderr.strip()))
+    print("%s of %s: %s" % (label, program, terms))
+    print("%s: %d lines, the program with its project headers inlined (kept as %s)"
+          % (shown_path, line_count(reduced), program + ".inlined.cpp"))
+    if not cvise:
+        print("reduce with:")
+        print("    cd %s && %s" % (shlex.quote(out_dir), " ".join(
+            shlex.quote(w) for w in ["cvise"] + list(cvise_flags) + ["./interesting.sh", program + ".cpp"])))
+        return 0
+    return run_cvise(out_dir, program, test, reduced, shown_path, list(cvise_flags), jobs)

@@ -21,5 +21,5 @@ def add_parser(sub, shared):
 def run(args):
     given = read_case(args.input, args.program) if args.input else None
     source = case_source(args.input) if args.input else None
-    return reduce(args.program, args.good, args.bad, args.case, args.tests, args.output, args.run,
-                  shlex.split(args.cvise_flags), args.jobs, given, source)
+    return reduce(args.program, args.good, args.bad, args.tests, args.output, args.jobs, case_number=args.case,
+                  given=given, source=source, cvise=args.run, cvise_flags=shlex.split(args.cvise_flags))

@@ -301,4 +301,3 @@ class Matrix:
     def table(self):
         """The table, the failures and the differences printed, matrix.json and the page written; the status."""
         return table.finish(self)
-

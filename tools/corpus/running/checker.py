@@ -262,13 +262,11 @@ def test_owners(binary):
     return _owners[binary]
 
 
-def verdicts(bindir, names, entries, jobs, cost, times=None, env=None, unit_seconds=1.5, what="checking"):
-    """The report entries of `names` as far as a verdict goes, found faster
-    than run_programs: the programs of a family are checked several to a test
-    process (--program=A,B,...), in units of about `unit_seconds` by `cost`
-    (program -> seconds, roughly), the longest units first, and nothing is
-    recorded. A failing program is run again alone, with its runs recorded,
-    so that its entry has its cases and its first failing one."""
+def check_units(names, entries, cost, unit_seconds):
+    """The programs in units a test process checks together: the programs of
+    a family (one test program), about `unit_seconds` by `cost` (program ->
+    seconds, roughly) and 40 at most, the longest units first:
+    [(seconds, test program, [programs])]."""
     groups = {}
     for name in names:
         groups.setdefault(entries[name][0][0], []).append(name)
@@ -284,39 +282,49 @@ def verdicts(bindir, names, entries, jobs, cost, times=None, env=None, unit_seco
             load += cost.get(name, 0.01)
         if chunk:
             units.append((load, binary, chunk))
-    units.sort(key=lambda u: (-u[0], u[2][0]))
+    return sorted(units, key=lambda u: (-u[0], u[2][0]))
+
+
+def check_unit(binary, chunk, env):
+    """{program: [passed, failing tests, seconds]} of a unit checked by one
+    test process, or None when it failed without saying which test."""
+    with tempfile.TemporaryDirectory(prefix="corpus-check-") as scratch:
+        out = os.path.join(scratch, "gtest.json")
+        status = run_session([binary, "--program=" + ",".join(chunk), "--gtest_output=json:" + out], env)
+        try:
+            tests = list(gtest_tests(out))
+        except (OSError, ValueError):
+            return None
+    owners = test_owners(binary)
+    tally = {name: [0, [], 0.0] for name in chunk}
+    for name, case in tests:
+        row = tally.get(owners.get(name))
+        if row is None:
+            continue
+        row[2] += float(str(case.get("time", "0s")).rstrip("s") or 0)
+        if case.get("failures"):
+            row[1].append(name)
+        else:
+            row[0] += 1
+    if status != 0 and not any(row[1] for row in tally.values()):
+        return None
+    return tally
+
+
+def verdicts(bindir, names, entries, jobs, cost, times=None, env=None, unit_seconds=1.5, what="checking"):
+    """The report entries of `names` as far as a verdict goes, found faster
+    than run_programs: the programs of a family are checked several to a test
+    process (--program=A,B,...), in units (check_units), and nothing is
+    recorded. A failing program is run again alone, with its runs recorded,
+    so that its entry has its cases and its first failing one."""
+    units = check_units(names, entries, cost, unit_seconds)
     base = entry_env(bindir, env)
     results, again = {}, []
-
-    def run_unit(unit):
-        _, binary, chunk = unit
-        with tempfile.TemporaryDirectory(prefix="corpus-check-") as scratch:
-            out = os.path.join(scratch, "gtest.json")
-            status = run_session([binary, "--program=" + ",".join(chunk), "--gtest_output=json:" + out], base)
-            try:
-                tests = list(gtest_tests(out))
-            except (OSError, ValueError):
-                return chunk, None
-        owners = test_owners(binary)
-        tally = {name: [0, [], 0.0] for name in chunk}
-        for name, case in tests:
-            row = tally.get(owners.get(name))
-            if row is None:
-                continue
-            row[2] += float(str(case.get("time", "0s")).rstrip("s") or 0)
-            if case.get("failures"):
-                row[1].append(name)
-            else:
-                row[0] += 1
-        if status != 0 and not any(row[1] for row in tally.values()):
-            return chunk, None  # it failed without saying which test: run each alone
-        return chunk, tally
-
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
         progress = Progress(len(names), what=what)
-        for chunk, tally in pool.map(run_unit, units):
+        for (_, _, chunk), tally in zip(units, pool.map(lambda u: check_unit(u[1], u[2], base), units)):
             progress.step(chunk[-1], count=len(chunk))
-            if tally is None:
+            if tally is None:  # it failed without saying which test: each run alone
                 again.extend(chunk)
                 continue
             for name, (passed, failing, seconds) in tally.items():

@@ -129,11 +129,8 @@ def command_of(path, argv, prefix):
     return words[0], words + [os.fsencode(path)] + argv[1:]
 
 
-def run(path, case, timeout, prefix=(), env=None):
-    """Runs the program at `path` on `case` (argv, input, files_in, dirs) and gives back its record."""
-    base = worker_folder()
-    here = os.path.join(base, "run")
-    path = os.path.abspath(path)
+def given(here, case, fds):
+    """The case's folders and files made in `here`, its standard input put in its file."""
     for d in case.get("dirs") or []:
         os.makedirs(os.path.join(os.fsencode(here), latin1(d)), exist_ok=True)
     for name, value in (case.get("files_in") or {}).items():
@@ -141,16 +138,38 @@ def run(path, case, timeout, prefix=(), env=None):
         os.makedirs(os.path.dirname(target), exist_ok=True)
         with open(target, "wb") as f:
             f.write(latin1(value if isinstance(value, str) else value["head"]))
-    argv = case.get("argv") or ["./" + os.path.basename(path)]
-    fds = _worker.io
     for fd in fds:
         os.ftruncate(fd, 0)
         os.lseek(fd, 0, os.SEEK_SET)
-    record = {"out": "", "err": "", "status": -1, "signal": 0, "timed_out": False}
     data = case.get("input", "")
-    os.write(fds[0], (data if isinstance(data, str) else data["head"]).encode("latin-1"))
+    os.write(fds[0], latin1(data if isinstance(data, str) else data["head"]))
     os.lseek(fds[0], 0, os.SEEK_SET)
-    start_file, start_argv = command_of(path, argv, prefix)
+
+
+def ended(proc, timeout):
+    """Waits for the program until its time limit, then ends it and all it
+    started: (its status, whether it ran past the limit)."""
+    waited = select.poll()
+    pidfd = os.pidfd_open(proc.pid)
+    waited.register(pidfd, select.POLLIN)
+    timed_out = not waited.poll(max(1, int(timeout * 1000)))
+    os.close(pidfd)
+    try:
+        os.killpg(proc.pid, signal.SIGKILL)
+    except OSError:
+        pass
+    return proc.wait(), timed_out
+
+
+def run(path, case, timeout, prefix=(), env=None):
+    """Runs the program at `path` on `case` (argv, input, files_in, dirs),
+    under the runner `prefix`, and gives back its record."""
+    here = os.path.join(worker_folder(), "run")
+    path = os.path.abspath(path)
+    fds = _worker.io
+    given(here, case, fds)
+    record = {"out": "", "err": "", "status": -1, "signal": 0, "timed_out": False}
+    start_file, start_argv = command_of(path, case.get("argv") or ["./" + os.path.basename(path)], prefix)
     started = time.monotonic()
     try:
         proc = subprocess.Popen(start_argv, executable=start_file, stdin=fds[0], stdout=fds[1], stderr=fds[2],
@@ -159,24 +178,10 @@ def run(path, case, timeout, prefix=(), env=None):
         record.update(err="cannot start %s: %s" % (os.fsdecode(start_file), e), status=127, files={}, seconds=0.0)
         collect(here)
         return record
-    waited = select.poll()
-    pidfd = os.pidfd_open(proc.pid)
-    waited.register(pidfd, select.POLLIN)
-    if not waited.poll(max(1, int(timeout * 1000))):
-        record["timed_out"] = True
-    os.close(pidfd)
-    try:
-        os.killpg(proc.pid, signal.SIGKILL)
-    except OSError:
-        pass
-    status = proc.wait()
+    status, record["timed_out"] = ended(proc, timeout)
     record["seconds"] = round(time.monotonic() - started, 6)
-    if record["timed_out"]:
-        pass
-    elif status < 0:
-        record["signal"] = -status
-    else:
-        record["status"] = status
+    if not record["timed_out"]:
+        record["signal" if status < 0 else "status"] = -status if status < 0 else status
     record["out"], record["err"] = kept(read_back(fds[1])), kept(read_back(fds[2]))
     record["files"] = collect(here)
     return record
