@@ -5,10 +5,9 @@ did), checked by running the case again the way the test-suite runs it, or
 left out with the reason."""
 
 import os
-import subprocess
-import tempfile
 
-from corpus.running.checker import PROFILE_SETTINGS, gtest_tests, run_entry
+from corpus.running import runner
+from corpus.running.checker import gtest_tests, run_entry
 from corpus.running.describe import head_of, latin1
 from corpus.running.varying import Fixed
 
@@ -108,56 +107,16 @@ def same_bytes(got, want):
     return len(got) > FNV_LIMIT or "%016x" % fnv1a(got) == want["fnv"]
 
 
-def regular_files(folder):
-    """Every regular file under `folder` (no link), by relative name (code points 0-255) -> bytes."""
-    found = {}
-    for base, _, names in os.walk(os.fsencode(folder)):
-        for name in names:
-            path = os.path.join(base, name)
-            if os.path.isfile(path) and not os.path.islink(path):
-                with open(path, "rb") as f:
-                    found[os.path.relpath(path, os.fsencode(folder)).decode("latin-1")] = f.read()
-    return found
-
-
-def make_inputs(folder, run):
-    """The case's input files and folders in `folder`, as the harness makes them."""
-    for d in run.get("dirs") or []:
-        os.makedirs(os.path.join(os.fsencode(folder), latin1(d)), exist_ok=True)
-    for name, value in (run.get("files_in") or {}).items():
-        path = os.path.join(os.fsencode(folder), latin1(name))
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(latin1(value))
-
-
 def replay(program, run, timeout):
-    """Runs a recorded case again as the exported test runs it: in a folder
-    of its own with its input files, as its invocation name, standard input
-    from a file (/dev/null when it has none); gives back its standard output
-    and error, exit code (128 + N for signal N) and the files left, or None
-    when it ran past `timeout` seconds."""
-    env = {k: v for k, v in os.environ.items() if k not in PROFILE_SETTINGS}
-    with tempfile.TemporaryDirectory(prefix="corpus-export-") as scratch:
-        folder = os.path.join(scratch, "case")
-        os.mkdir(folder)
-        make_inputs(folder, run)
-        stdin_path = os.devnull
-        if latin1(run.get("input", "")):
-            stdin_path = os.path.join(scratch, "stdin")
-            with open(stdin_path, "wb") as f:
-                f.write(latin1(run["input"]))
-        out_path, err_path = os.path.join(scratch, "out"), os.path.join(scratch, "err")
-        argv = [latin1(a) for a in run["argv"]]
-        with open(stdin_path, "rb") as i, open(out_path, "wb") as o, open(err_path, "wb") as e:
-            try:
-                status = subprocess.run(argv, executable=program, cwd=folder, stdin=i, stdout=o, stderr=e, env=env,
-                                        timeout=timeout).returncode
-            except subprocess.TimeoutExpired:
-                return None
-        with open(out_path, "rb") as o, open(err_path, "rb") as e:
-            return {"out": o.read(), "err": e.read(), "code": 128 - status if status < 0 else status,
-                    "files": regular_files(folder)}
+    """Runs a recorded case again as the exported test runs it, in a folder
+    of its own with its input files, as its invocation name; gives back its
+    standard output and error, exit code (128 + N for signal N) and the files
+    left, all whole, as bytes; or None when it ran past `timeout` seconds."""
+    got = runner.run(program, run, timeout, cap=None)
+    if got["timed_out"]:
+        return None
+    return {"out": latin1(got["out"]), "err": latin1(got["err"]), "code": exit_code(got),
+            "files": {name: latin1(value) for name, value in got["files"].items()}}
 
 
 def recorded_expectation(run, fixed, labels):

@@ -66,10 +66,10 @@ def program_env(extra=None):
     return env
 
 
-def kept(data):
-    """Bytes as a record keeps them: a str of code points 0-255, or past 1 MiB
-    its first MiB, size and hash."""
-    if len(data) <= CAP:
+def kept(data, cap=CAP):
+    """Bytes as a record keeps them: a str of code points 0-255, or past `cap`
+    bytes (None: no cap) its first MiB, size and hash."""
+    if cap is None or len(data) <= cap:
         return data.decode("latin-1")
     return {"head": data[:CAP].decode("latin-1"), "size": len(data), "sha1": hashlib.sha1(data).hexdigest()}
 
@@ -89,9 +89,9 @@ def latin1(text):
     return text.encode("latin-1")
 
 
-def collect(folder):
+def collect(folder, cap=CAP):
     """Every regular file under folder by its relative name (bytes as code
-    points 0-255), then removed with everything else there."""
+    points 0-255), as kept(), then removed with everything else there."""
     found = {}
     if not os.listdir(folder):
         return found
@@ -102,7 +102,7 @@ def collect(folder):
             if os.path.isfile(path) and not os.path.islink(path):
                 try:
                     with open(path, "rb") as f:
-                        found[os.path.relpath(path, root).decode("latin-1")] = kept(f.read())
+                        found[os.path.relpath(path, root).decode("latin-1")] = kept(f.read(), cap)
                 except OSError:
                     pass
     for entry in os.listdir(folder):
@@ -161,9 +161,10 @@ def ended(proc, timeout):
     return proc.wait(), timed_out
 
 
-def run(path, case, timeout, prefix=(), env=None):
+def run(path, case, timeout, prefix=(), env=None, cap=CAP):
     """Runs the program at `path` on `case` (argv, input, files_in, dirs),
-    under the runner `prefix`, and gives back its record."""
+    under the runner `prefix`, and gives back its record, each part past
+    `cap` bytes kept by its first MiB, size and hash (None: kept whole)."""
     here = os.path.join(worker_folder(), "run")
     path = os.path.abspath(path)
     fds = _worker.io
@@ -182,8 +183,8 @@ def run(path, case, timeout, prefix=(), env=None):
     record["seconds"] = round(time.monotonic() - started, 6)
     if not record["timed_out"]:
         record["signal" if status < 0 else "status"] = -status if status < 0 else status
-    record["out"], record["err"] = kept(read_back(fds[1])), kept(read_back(fds[2]))
-    record["files"] = collect(here)
+    record["out"], record["err"] = kept(read_back(fds[1]), cap), kept(read_back(fds[2]), cap)
+    record["files"] = collect(here, cap)
     return record
 
 
