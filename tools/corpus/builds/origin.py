@@ -103,13 +103,8 @@ def compiler_kind(line, cxx):
 
 def target_of(cxx, bindir):
     """The compiler's target triple (-dumpmachine), else the ELF machine of the build's programs."""
-    if cxx:
-        try:
-            done = subprocess.run([cxx, "-dumpmachine"], capture_output=True, text=True, timeout=60)
-            if done.returncode == 0 and done.stdout.strip():
-                return done.stdout.strip()
-        except (OSError, subprocess.TimeoutExpired):
-            pass
+    if cxx and compiler.target_of(cxx):
+        return compiler.target_of(cxx)
     machine = first_machine(bindir) if bindir and os.path.isdir(bindir) else None
     return ELF_TARGETS.get(machine, "unknown")
 

@@ -5,8 +5,8 @@ each, so that a missing one stops the command at once, naming the package."""
 
 import os
 import shutil
-import subprocess
 
+from corpus.builds import compiler
 from corpus.console import fail
 
 
@@ -32,17 +32,9 @@ def command(name, package, why):
     return None if shutil.which(name) else Missing(name, package, why)
 
 
-def target_of(cxx):
-    """The compiler's target triple (-dumpmachine), "" when it does not say."""
-    try:
-        return subprocess.run([cxx, "-dumpmachine"], capture_output=True, text=True, timeout=60).stdout.strip()
-    except (OSError, subprocess.TimeoutExpired):
-        return ""
-
-
 def emulator(cxx):
     """A Missing when the compiler builds for another machine and its emulator is not installed."""
-    arch = target_of(cxx).split("-")[0]
+    arch = compiler.target_of(cxx).split("-")[0]
     host = os.uname().machine
     if not arch or arch == host or (arch, host) in (("amd64", "x86_64"),):
         return None

@@ -18,8 +18,10 @@ from corpus.tree import PROJECT_FLAGS, ROOT, program_sources
 SUITE_FILES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "testsuite")
 
 
-COPIED = ("corpus.cmake", "corpus_lit.py", "lit.cfg", "test-suite.cfg", "corpus-mask.py", "corpus-files.sh",
-          "corpus-hash.sh", "corpus-folders.sh", "README.md")
+COPIED = ("corpus.cmake", "corpus_lit.py", "lit.cfg", "test-suite.cfg", "corpus-files.sh", "corpus-hash.sh",
+          "corpus-folders.sh", "README.md")
+# The masking of varying parts, as repro folders have it.
+MASK = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "scripts", "mask.py")
 
 
 KEYWORDS = ("PREPARE", "RUN", "VERIFY", "METRIC")
@@ -133,6 +135,7 @@ def write_top(out_dir, relatives, left_out):
     """The top of the folder: CMakeLists.txt, the lit and helper files, common/, LEFT_OUT.txt."""
     for name in COPIED:
         shutil.copyfile(os.path.join(SUITE_FILES, name), os.path.join(out_dir, name))
+    shutil.copyfile(MASK, os.path.join(out_dir, "corpus-mask.py"))
     with open(os.path.join(SUITE_FILES, "CMakeLists.txt.in")) as f:
         text = f.read()
     text = text.replace("@FLAGS@", " ".join(PROJECT_FLAGS)).replace(

@@ -8,7 +8,6 @@ reference runs far longer than the program's cases is set aside. Kept in
 vetted inputs (by the program's source and headers, the cases, the seed and
 N) and the reference's outcomes of them (by the reference's code hash)."""
 
-import concurrent.futures
 import hashlib
 import json
 import os
@@ -18,10 +17,10 @@ import subprocess
 
 from corpus.builds.elf import code_hash
 from corpus.builds.ninja import run_build
-from corpus.console import Progress, fail, say
+from corpus.console import fail, say
 from corpus.inputs import generate
 from corpus.running import runner
-from corpus.running.recorded import cache_folder, record_cases
+from corpus.running.recorded import cache_folder, kept_entries, made_entries, record_cases
 from corpus.running.varying import Fixed
 from corpus.tree import FOLDERS, ROOT, program_source, program_sources, source_hash
 
@@ -147,40 +146,20 @@ def left_out(names, entries, cases):
     return [n for n in names if cases.get(n) and all(r.get("varies_only") for r in cases[n])]
 
 
-def vet(tests, names, entries, n, seed, jobs, sanitized=None, quiet=False):
+def vet(tests, names, entries, n, seed, jobs, sanitized=None):
     """{program: its kept entry (inputs, verdicts, faults, reference outcomes)}
     for the programs not left out, vetted now where nothing is kept for them."""
     cases = record_cases(tests, names, entries, jobs)
     names = [x for x in names if x not in left_out(names, entries, cases)]
     folder = cache_folder(tests, "vetted")
-    kept, todo = {}, []
-    for name in names:
-        k = vet_key(name, cases[name], n, seed, sanitized)
-        try:
-            with open(os.path.join(folder, name + ".json")) as f:
-                entry = json.load(f)
-            if entry.get("key") == k:
-                kept[name] = entry
-                continue
-        except (OSError, ValueError):
-            pass
-        todo.append((name, k))
+    kept, todo = kept_entries(folder, names, lambda name: vet_key(name, cases[name], n, seed, sanitized))
     if todo:
         sanitized = ensure_sanitized(sanitized or os.path.join(ROOT, "build-sanitize"), [name for name, _ in todo])
         reference = os.path.join(tests, "bin")
         say("fuzz: vetting %d inputs of each of %d programs on %s" % (n, len(todo), sanitized))
-        progress = Progress(len(todo), quiet, "vetting")
-        with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, jobs)) as pool:
-            futures = {pool.submit(vet_program, name, cases[name], n, seed, reference, sanitized,
-                                   Fixed(name, entries[name][1])): (name, k) for name, k in todo}
-            for future in concurrent.futures.as_completed(futures):
-                name, k = futures[future]
-                entry = dict(future.result(), key=k, seed=seed, n=n)
-                kept[name] = entry
-                with open(os.path.join(folder, name + ".json"), "w") as f:
-                    json.dump(entry, f)
-                progress.step(name)
-        progress.end()
+        tasks = {name: (vet_program, (name, cases[name], n, seed, reference, sanitized, Fixed(name, entries[name][1])))
+                 for name, _ in todo}
+        kept.update(made_entries(folder, todo, tasks, jobs, "vetting", {"seed": seed, "n": n}))
     return kept
 
 

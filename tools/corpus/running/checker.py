@@ -15,6 +15,7 @@ from corpus.builds.elf import runner_for
 from corpus.builds.folders import bin_folder, build_fingerprint, build_folder, ninja_times, program_facts
 from corpus.builds.ninja import run_build
 from corpus.console import Progress, fail, say
+from corpus.running.runner import PROFILE_SETTINGS
 from corpus.running.describe import digest, part_hashes, plain_terms
 from corpus.running.varying import Fixed
 from corpus.tree import EXTRA_LABELS, FOLDERS, ROOT
@@ -93,7 +94,6 @@ def gtest_results(gtest_json):
 
 # Settings of the environment that would send a profiling build's profiles
 # elsewhere than where it was built to write them.
-PROFILE_SETTINGS = ("LLVM_PROFILE_FILE", "GCOV_PREFIX", "GCOV_PREFIX_STRIP")
 
 
 def end_session(sid):

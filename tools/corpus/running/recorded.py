@@ -8,7 +8,7 @@ import json
 import os
 import tempfile
 
-from corpus.console import say
+from corpus.console import Progress, say
 from corpus.running.varying import Fixed
 
 
@@ -81,3 +81,39 @@ def record_cases(tests, names, entries, jobs):
                 with open(os.path.join(folder, name + ".json"), "w") as f:
                     json.dump({"binary": binaries[binary], "runs": runs}, f)
     return shapes
+
+
+def kept_entries(folder, names, key_of):
+    """({program: its entry kept in folder/<program>.json under the same key
+    (key_of(program))}, [(program, key) of the others])."""
+    kept, todo = {}, []
+    for name in names:
+        key = key_of(name)
+        try:
+            with open(os.path.join(folder, name + ".json")) as f:
+                entry = json.load(f)
+            if entry.get("key") == key:
+                kept[name] = entry
+                continue
+        except (OSError, ValueError):
+            pass
+        todo.append((name, key))
+    return kept, todo
+
+
+def made_entries(folder, todo, tasks, jobs, what, extra=None):
+    """{program: its entry}, made now in worker processes by tasks[program]
+    ((function, arguments)) and kept in folder/<program>.json under its key
+    with `extra`, for every (program, key) of todo."""
+    made = {}
+    progress = Progress(len(todo), what=what)
+    with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, jobs)) as pool:
+        futures = {pool.submit(tasks[name][0], *tasks[name][1]): (name, key) for name, key in todo}
+        for future in concurrent.futures.as_completed(futures):
+            name, key = futures[future]
+            made[name] = dict(future.result(), key=key, **(extra or {}))
+            with open(os.path.join(folder, name + ".json"), "w") as f:
+                json.dump(made[name], f)
+            progress.step(name)
+    progress.end()
+    return made

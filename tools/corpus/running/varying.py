@@ -15,10 +15,10 @@ import json
 import os
 import re
 
+from corpus.scripts.mask import VARIES, fixed_text
 from corpus.tree import ROOT
 
 
-VARIES = "<varies>"
 
 
 DECLARATION = re.compile(r'^HARNESS_VARIES\((\w+),\s*R"\((.*)\)"\);?\s*$')
@@ -44,22 +44,6 @@ def declarations():
                 if m:
                     found.setdefault(m.group(1), []).append(m.group(2))
     return found
-
-
-def fixed_text(patterns, text):
-    """`text` with the groups of every match of `patterns` replaced by "<varies>"."""
-    spans = []
-    for pattern in patterns:
-        for m in re.finditer(pattern, text):
-            spans += [m.span(g) for g in range(1, (m.re.groups or 0) + 1) if m.start(g) >= 0]
-    out, at = [], 0
-    for begin, end in sorted(spans):
-        if begin < at:
-            continue  # overlapping matches of two patterns: the first counts
-        out += [text[at:begin], VARIES]
-        at = end
-    out.append(text[at:])
-    return "".join(out)
 
 
 class Fixed:

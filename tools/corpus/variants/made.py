@@ -4,7 +4,6 @@ on, what the checker's program gives on them, the variants made and vetted
 report, or they are dropped), kept in <checker>/fuzz-cache/variants/ by the
 program's source and headers, its cases, N, the seed and the generator."""
 
-import concurrent.futures
 import hashlib
 import json
 import os
@@ -14,7 +13,7 @@ import tempfile
 
 from corpus import tree
 from corpus.builds.elf import code_hash
-from corpus.console import Progress, say
+from corpus.console import say
 from corpus.inputs import vetting
 from corpus.running import recorded
 from corpus.running import runner
@@ -142,32 +141,12 @@ def variants(tests, names, entries, n, seed, jobs):
     runs = recorded.record_cases(tests, names, entries, jobs)
     folder = recorded.cache_folder(tests, "variants")
     reference = os.path.join(tests, "bin")
-    kept, todo = {}, []
-    for name in names:
-        key = cache_key(name, runs[name], n, seed)
-        try:
-            with open(os.path.join(folder, name + ".json")) as f:
-                entry = json.load(f)
-            if entry.get("key") == key and entry.get("reference") == code_hash(os.path.join(reference, name)):
-                kept[name] = entry
-                continue
-        except (OSError, ValueError):
-            pass
-        todo.append((name, key))
+    kept, todo = recorded.kept_entries(folder, names, lambda name: "%s:%s" % (
+        cache_key(name, runs[name], n, seed), code_hash(os.path.join(reference, name))))
     if todo:
         say("variants: making and vetting %d variants of each of %d programs" % (n, len(todo)))
-        progress = Progress(len(todo), what="making variants")
-        with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, jobs)) as pool:
-            futures = {pool.submit(make_program, name, runs[name], n, seed, reference, entries[name][1]): (name, key)
-                       for name, key in todo}
-            for future in concurrent.futures.as_completed(futures):
-                name, key = futures[future]
-                entry = dict(future.result(), key=key)
-                kept[name] = entry
-                with open(os.path.join(folder, name + ".json"), "w") as f:
-                    json.dump(entry, f)
-                progress.step(name)
-        progress.end()
+        tasks = {name: (make_program, (name, runs[name], n, seed, reference, entries[name][1])) for name, _ in todo}
+        kept.update(recorded.made_entries(folder, todo, tasks, jobs, "making variants"))
     return kept
 
 

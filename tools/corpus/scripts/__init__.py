@@ -1,0 +1,1 @@
+"""The scripts put into repro folders, reduction folders and test-suite exports."""
