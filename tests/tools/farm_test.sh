@@ -88,7 +88,7 @@ fi
 python3 - "$scratch" "$root" $(echo "$programs" | tr '|' ' ') <<'PY' || failed=1
 import os, sys
 sys.path.insert(0, os.path.join(sys.argv[2], "tools"))
-from corpus.builds import code_hash
+from corpus.builds.elf import code_hash
 d, names = sys.argv[1], sys.argv[3:]
 for other in ("distcc/O2/bin", "preset/bin"):
     differ = [n for n in names if code_hash(os.path.join(d, "local/O2/bin", n)) != code_hash(os.path.join(d, other, n))]

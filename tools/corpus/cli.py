@@ -1,9 +1,12 @@
 """The command line of tools/corpus.py: one subcommand per module."""
 
 import argparse
+import importlib
 import os
+import re
 import sys
 
+from corpus.builds.passes import programs_changed_by
 from corpus.console import Failure
 from corpus.tree import ROOT
 
@@ -65,7 +68,9 @@ def parser():
     p = argparse.ArgumentParser(prog="corpus.py", description=USAGE, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--tests", default=os.path.join(ROOT, "build"), help="a build with tests (default: build/)")
     p.add_argument("-j", "--jobs", type=int, default=int(os.environ.get("CTEST_PARALLEL_LEVEL") or
-                                                         os.cpu_count() or 1))
+                                                         os.cpu_count() or 1),
+                   help="programs built, run or reduced at a time (default: $CTEST_PARALLEL_LEVEL, else the number "
+                        "of processors)")
     p.add_argument("--only", help="programs whose names match this regular expression")
     p.add_argument("--exercising", metavar="PASS", help="only the programs that the pass PASS changes (or a variant "
                                                         "of), as the passes command found it (see --passes)")
@@ -74,14 +79,14 @@ def parser():
     # The same options after the command, where they override those before it.
     shared = argparse.ArgumentParser(add_help=False)
     shared.add_argument("--tests", default=argparse.SUPPRESS, help="a build with tests (default: build/)")
-    shared.add_argument("-j", "--jobs", type=int, default=argparse.SUPPRESS)
+    shared.add_argument("-j", "--jobs", type=int, default=argparse.SUPPRESS,
+                        help="programs built, run or reduced at a time (default: the number of processors)")
     shared.add_argument("--only", default=argparse.SUPPRESS, help="programs whose names match this regular expression")
     shared.add_argument("--exercising", default=argparse.SUPPRESS, metavar="PASS",
                         help="only the programs that the pass PASS changes")
     shared.add_argument("--passes", default=argparse.SUPPRESS, metavar="FILE",
                         help="the passes of every program (default: passes.json)")
     sub = p.add_subparsers(dest="command", required=True, metavar="{%s}" % ",".join(COMMANDS))
-    import importlib
     for name in COMMANDS:
         importlib.import_module(module_of(name)).add_parser(sub, shared)
     return p
@@ -106,8 +111,6 @@ def joined(argv):
 
 def exercising(only, name, path):
     """--only narrowed to the programs a pass changes."""
-    import re
-    from corpus.builds.passes import programs_changed_by
     names = [n for n in programs_changed_by(path, name) if not only or re.search(only, n)]
     return "^(%s)$" % "|".join(re.escape(n) for n in names) if names else "^$"
 

@@ -24,7 +24,7 @@ def lnt_options(p):
 
 def add_compile_pair(p):
     """The program, the two compile commands and the case of reduce and bisect."""
-    p.add_argument("program")
+    p.add_argument("program", help="the program's name")
     p.add_argument("--good", required=True, metavar="'CXX FLAGS...'", help="the compile command that builds it right")
     p.add_argument("--bad", required=True, metavar="'CXX FLAGS...'", help="the compile command whose build differs")
     which = p.add_mutually_exclusive_group()

@@ -270,6 +270,17 @@ class Pools:
         else:
             self.flags, self.switches = clang_flags(cxx), llvm_switches(cxx)
 
+    @classmethod
+    def given(cls, kind, marches=(), levels=None, params=(), flags=None, switches=()):
+        """Pools as stated, no compiler asked: `levels` maps a level to g++'s
+        flags at it (flag -> its forms), `flags` clang++'s, `switches` LLVM's
+        (a list of forms each)."""
+        pools = cls.__new__(cls)
+        pools.cxx, pools.kind, pools.marches = None, kind, list(marches)
+        pools.levels, pools.params = dict(levels or {}), list(params)
+        pools.flags, pools.switches = dict(flags or {}), list(switches)
+        return pools
+
     def gcc_flags(self, level):
         if level not in self.levels:
             self.levels[level] = gcc_flags(self.cxx, level)

@@ -7,6 +7,7 @@ import os
 import re
 import shlex
 import shutil
+import subprocess
 import time
 
 from corpus.console import Progress, fail
@@ -19,7 +20,6 @@ NINJA_STEP = re.compile(r"^\[(\d+)/(\d+)\] ")
 def run_build(command, what, cwd=None, quiet=False):
     """Runs a build command (ninja, or cmake --build through it), showing its
     progress as `what`: gives back its status and its whole output."""
-    import subprocess
     progress = Progress(0, quiet, what)
     lines = []
     proc = subprocess.Popen(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,

@@ -7,7 +7,7 @@ import os
 import shutil
 
 from corpus.builds import compiler
-from corpus.console import fail
+from corpus.console import Failure, fail
 
 
 # The emulator that runs a target's programs here, by the first word of the
@@ -48,10 +48,8 @@ def emulator(cxx):
 
 def llvm_profdata(cxx, major):
     """A Missing when there is no llvm-profdata of clang++ `cxx`'s LLVM version."""
-    from corpus.builds.compiler import llvm_profdata as found
-    from corpus.console import Failure
     try:
-        found(cxx, major)
+        compiler.llvm_profdata(cxx, major)
         return None
     except Failure:
         return Missing("llvm-profdata of LLVM %s" % major, "llvm-%s" % major if major else "llvm",

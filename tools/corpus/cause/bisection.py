@@ -7,6 +7,7 @@ the optimisation flags whose state the bad command changes (-Q
 form of a flag the bad command turns on) makes the difference vanish."""
 
 import concurrent.futures
+import json
 import os
 import re
 import shlex
@@ -264,7 +265,6 @@ class Bisection:
         return 0
 
     def finish(self, lines, found=None):
-        import json
         lines.append("%d builds" % self.builds)
         with open(os.path.join(self.out, "commands.txt"), "w") as f:
             f.write("\n".join(lines) + "\n")

@@ -11,7 +11,7 @@ from corpus.tree import FOLDERS, ROOT
 def add_parser(sub, shared):
     p = sub.add_parser("catalogue", parents=[shared], help="list every program with its folder, family, summary "
                                                           "and cases")
-    p.add_argument("-o", "--output")
+    p.add_argument("-o", "--output", help="the JSON file to write (default: standard output)")
     p.set_defaults(handler=run)
 
 

@@ -25,15 +25,15 @@ MANY_SIDED = [name for name, m in compared().items() if m.sides == "many"]
 def add_parser(sub, shared):
     p = sub.add_parser("compare", parents=[shared], help="list the programs whose behaviour differs between two "
                                                         "builds or reports, or compare a metric")
-    p.add_argument("a")
-    p.add_argument("b")
+    p.add_argument("a", help="a build folder or a report")
+    p.add_argument("b", help="the build folder or report to compare it with")
     p.add_argument("more", nargs="*", metavar="C",
                    help="more sides, for --metric size, compile_time, link_time or instructions: one column each, "
                         "measured against A")
     p.add_argument("--metric", choices=list(compared()),
                    help="compare .text sizes, run times, compile or link times, or instructions executed from main "
                         "on, instead of behaviour")
-    p.add_argument("--repeat", type=int, default=3, help="runs per side for --metric time (the minimum counts)")
+    p.add_argument("--repeat", type=int, default=3, help="runs per side for --metric time (the minimum counts) (default: 3)")
     p.add_argument("--changed-only", action="store_true",
                    help="leave out of a metric table the programs whose code is identical on both sides")
     p.add_argument("--all-cases", action="store_true",

@@ -10,8 +10,8 @@ from corpus.formats.reports import load_report, summary
 
 def add_parser(sub, shared):
     p = sub.add_parser("merge", parents=[shared], help="join the reports of shards into one")
-    p.add_argument("reports", nargs="+", metavar="REPORT")
-    p.add_argument("-o", "--output", required=True)
+    p.add_argument("reports", nargs="+", metavar="REPORT", help="the shards' reports, in the corpus format")
+    p.add_argument("-o", "--output", required=True, help="the merged report to write")
     p.add_argument("--format", choices=["corpus", "lit", "lnt"], default="corpus",
                    help="the merged report's format (default: corpus, which compare and merge read)")
     lnt_options(p)

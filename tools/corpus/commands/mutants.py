@@ -29,8 +29,8 @@ def add_parser(sub, shared):
     p.add_argument("-m", "--mutants", type=int, default=8, metavar="N",
                    help="mutants per program (default 8; 0: one for every place that can be mutated)")
     p.add_argument("--seed", type=int, default=1, help="the seed that draws the mutants (default 1)")
-    p.add_argument("-o", "--output", default="mutants.json", help="the JSON report (default mutants.json)")
-    p.add_argument("--cxx", default="clang++", help="the clang++ that writes the IR and builds the mutants")
+    p.add_argument("-o", "--output", default="mutants.json", help="the JSON report (default: mutants.json)")
+    p.add_argument("--cxx", default="clang++", help="the clang++ that writes the IR and builds the mutants (default: clang++)")
     p.add_argument("--keep", metavar="DIR", help="keep every program's IR, mutants and builds in DIR")
     p.add_argument("--no-search", action="store_true", help="do not look for inputs that tell survivors apart")
     p.add_argument("--inputs", type=int, default=50, metavar="N",

@@ -15,6 +15,7 @@ from corpus.builds.passes import counter_kinds, measure, reach
 from corpus.console import fail, say
 from corpus.running.checker import program_entries
 from corpus.tree import PROJECT_FLAGS, ROOT, folder_of, program_sources
+from corpus.variants import made
 
 
 def add_parser(sub, shared):
@@ -54,7 +55,6 @@ def run(args):
     names, entries = program_entries(args.tests, args.only)
     sources = {n: program_sources()[n][2] for n in names}
     if args.variants:
-        from corpus.variants import made
         kept = made.variants(args.tests, names, entries, args.variants, args.seed, args.jobs)
         with tempfile.TemporaryDirectory(prefix="corpus-passes-") as work:
             sources.update(made.write_sources(kept, work))

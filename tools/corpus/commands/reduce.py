@@ -14,7 +14,7 @@ def add_parser(sub, shared):
     add_compile_pair(p)
     p.add_argument("-o", "--output", required=True, help="the folder to write")
     p.add_argument("--run", action="store_true", help="run cvise on it (when installed)")
-    p.add_argument("--cvise-flags", default="", metavar="'FLAGS...'", help="more options for cvise")
+    p.add_argument("--cvise-flags", default="", metavar="'FLAGS...'", help="more options for cvise (default: none)")
     p.set_defaults(handler=run)
 
 

@@ -13,7 +13,7 @@ from corpus.running.repro_folders import write_case
 
 def add_parser(sub, shared):
     p = sub.add_parser("repro", parents=[shared], help="write a self-contained folder that reruns one case")
-    p.add_argument("program")
+    p.add_argument("program", help="the program's name")
     p.add_argument("--case", type=int, help="the case number the reports show (default: the first failing or "
                                             "differing one)")
     p.add_argument("--bin", help="the programs to take the case from (default: the bin folder of --tests)")

@@ -113,10 +113,10 @@ def replay(program, run, timeout):
     standard output and error, exit code (128 + N for signal N) and the files
     left, all whole, as bytes; or None when it ran past `timeout` seconds."""
     got = runner.run(program, run, timeout, cap=None)
-    if got["timed_out"]:
+    if got.timed_out:
         return None
-    return {"out": latin1(got["out"]), "err": latin1(got["err"]), "code": exit_code(got),
-            "files": {name: latin1(value) for name, value in got["files"].items()}}
+    return {"out": latin1(got.out), "err": latin1(got.err), "code": exit_code(got.as_dict()),
+            "files": {name: latin1(value) for name, value in got.files.items()}}
 
 
 def recorded_expectation(run, fixed, labels):

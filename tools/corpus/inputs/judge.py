@@ -7,11 +7,14 @@ import os
 import shlex
 
 from corpus.builds.elf import code_hash, runner_for
+from corpus.builds.origin import compiler_record
 from corpus.console import Progress, indent
 from corpus.inputs import vetting
 from corpus.running import runner
 from corpus.running.describe import plain_terms, run_difference
+from corpus.running.records import Case, Difference
 from corpus.running.repro_folders import bisect_command
+from corpus.running.repro_folders import write_case
 from corpus.running.varying import Fixed, TARGET_PARTS
 
 
@@ -51,8 +54,8 @@ def judge_program(name, entry, reference, build, fixed, known):
             continue
         if not known:  # another reference than the one the inputs were vetted with
             ref = runner.run(ref_path, case, 2.0)
-            if not ref["timed_out"]:
-                digests[k], seconds[k] = fixed.digest(ref), ref["seconds"]
+            if not ref.timed_out:
+                digests[k], seconds[k] = fixed.digest(ref), ref.seconds
         if digests[k] is None:
             continue
         got = runner.run(path, case, vetting.build_limit(seconds[k] or 0.0, scale), prefix)
@@ -94,16 +97,15 @@ def judge(tests, names, entries, kept, reference, build, jobs, out_dir, quiet=Fa
 def difference(name, entry, k, reference, build, out_dir, fixed):
     """One input on which the build does other than the reference: in plain
     terms, what differs, and a repro folder that reruns it."""
-    from corpus.running.repro_folders import write_case
     case = dict(entry["inputs"][k], test="generated input %d (seed %s)" % (k + 1, entry.get("seed")))
     ref = runner.run(os.path.join(reference, name), case, 10.0)
-    got = runner.run(os.path.join(build, name), case, vetting.build_limit(ref["seconds"], runner.time_scale(build)),
+    got = runner.run(os.path.join(build, name), case, vetting.build_limit(ref.seconds, runner.time_scale(build)),
                      runner_for(build).split())
     folder = os.path.join(out_dir, "%s-%d" % (name, k + 1))
-    write_case(name, 1, [dict(case, **{key: got[key] for key in ("out", "err", "status", "signal", "files")})],
-               [dict(case, **ref)], build, folder)
-    return {"n": k + 1, "input": plain_terms(name, case), "difference": run_difference(fixed.run(ref), fixed.run(got)),
-            "repro": folder, "run": {key: case[key] for key in ("argv", "input", "files_in", "dirs") if case.get(key)}}
+    write_case(name, 1, [dict(case, **{key: getattr(got, key) for key in ("out", "err", "status", "signal", "files")})],
+               [dict(case, **ref.as_dict())], build, folder)
+    return Difference(name, plain_terms(name, case), run_difference(fixed.run(ref), fixed.run(got)), folder,
+                      run=Case.of(case).as_dict(), n=k + 1).as_dict()
 
 
 def print_faults(kept):
@@ -120,15 +122,14 @@ def print_faults(kept):
 
 def print_differences(results, build):
     """Each difference with its repro folder and the bisect command to run next."""
-    from corpus.builds.origin import compiler_record
     record = compiler_record({"bin": build})
     cxx = shlex.quote(record["compiler"]) if record.get("compiler") else "CXX"
     flags = record.get("flags") if record.get("flags") is not None else "FLAGS"
     for name in sorted(results):
-        for d in results[name]["differs"]:
+        for d in map(Difference.of, results[name]["differs"]):
             print("DIFFERS %s: input %d: %s\n    %s\n    rerun: %s/run.sh\n    next:  %s" % (
-                name, d["n"], d["input"], d["difference"].replace("\n", "\n    "), d["repro"],
-                bisect_command(name, "%s -O0" % cxx, "%s %s" % (cxx, flags), d["repro"])))
+                name, d.n, d.input, d.difference.replace("\n", "\n    "), d.repro,
+                bisect_command(name, "%s -O0" % cxx, "%s %s" % (cxx, flags), d.repro)))
 
 
 def counts(kept):

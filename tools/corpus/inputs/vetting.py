@@ -8,6 +8,7 @@ reference runs far longer than the program's cases is set aside. Kept in
 vetted inputs (by the program's source and headers, the cases, the seed and
 N) and the reference's outcomes of them (by the reference's code hash)."""
 
+import dataclasses
 import hashlib
 import json
 import os
@@ -21,6 +22,7 @@ from corpus.console import fail, say
 from corpus.inputs import generate
 from corpus.running import runner
 from corpus.running.recorded import cache_folder, kept_entries, made_entries, record_cases
+from corpus.running.describe import head_of
 from corpus.running.varying import Fixed
 from corpus.tree import FOLDERS, ROOT, program_source, program_sources, source_hash
 
@@ -100,18 +102,18 @@ def vet_program(name, cases, n, seed, reference, sanitized, fixed):
     verdicts, faults, digests, seconds = [], [], [], []
     for k, case in enumerate(made, 1):
         ref = runner.run(ref_path, case, limit)
-        if ref["timed_out"] or ref["signal"] == 25:  # SIGXFSZ: far more output than a case
+        if ref.timed_out or ref.signal == 25:  # SIGXFSZ: far more output than a case
             verdicts.append("long")
             digests.append(None)
             seconds.append(None)
             continue
-        san = runner.run(san_path, case, max(5.0, 100 * ref["seconds"]), env=san_env)
+        san = runner.run(san_path, case, max(5.0, 100 * ref.seconds), env=san_env)
         why = fault_of(ref, san, fixed)
         verdicts.append("fault" if why else "ok")
         digests.append(None if why else fixed.digest(ref))
-        seconds.append(None if why else ref["seconds"])
+        seconds.append(None if why else ref.seconds)
         if why:
-            err = san["err"] if isinstance(san["err"], str) else san["err"]["head"]
+            err = head_of(san.err)
             faults.append({"n": k, "why": why, "report": err[-3000:]})
     return {"program": name, "inputs": made, "verdicts": verdicts, "faults": faults,
             "reference": {code_hash(ref_path) or "?": {"digests": digests, "seconds": seconds}}}
@@ -124,17 +126,16 @@ ALLOCATION_WARNING = re.compile(r"^==\d+==WARNING: AddressSanitizer failed to al
 
 def fault_of(ref, san, fixed):
     """Why an input is a fault of the corpus, or None."""
-    if isinstance(san["err"], str):
-        san = dict(san, err=ALLOCATION_WARNING.sub("", san["err"]))
-    err = san["err"] if isinstance(san["err"], str) else san["err"]["head"]
-    ref_err = ref["err"] if isinstance(ref["err"], str) else ref["err"]["head"]
+    if isinstance(san.err, str):
+        san = dataclasses.replace(san, err=ALLOCATION_WARNING.sub("", san.err))
+    err, ref_err = head_of(san.err), head_of(ref.err)
     if REPORT.search(err) and not REPORT.search(ref_err):
         return "the sanitizers report"
     for side, what in ((ref, "the reference"), (san, "the sanitized build")):
-        if side["signal"]:
-            return "%s ends by signal %d" % (what, side["signal"])
-    if san["timed_out"]:
-        return "the sanitized build hangs (the reference ends in %.3f s)" % ref["seconds"]
+        if side.signal:
+            return "%s ends by signal %d" % (what, side.signal)
+    if san.timed_out:
+        return "the sanitized build hangs (the reference ends in %.3f s)" % ref.seconds
     if fixed.digest(ref) != fixed.digest(san):
         return "the sanitized build does other than the reference"
     return None

@@ -2,6 +2,7 @@
 and PGO), the sets of --options, their configurations and folder names, and
 the llvm-profdata that merges a clang++ PGO build's profiles."""
 
+import hashlib
 import os
 import re
 import shlex
@@ -45,7 +46,6 @@ def config_name(flags, taken):
     words = [re.sub(r"[^A-Za-z0-9.+=-]", "-", w.lstrip("-")) for w in shlex.split(flags)]
     name = "_".join(w for w in words if w) or "default"
     if len(name) > 60:
-        import hashlib
         name = name[:50] + "_" + hashlib.md5(flags.encode()).hexdigest()[:8]
     base, n = name, 2
     while name in taken:

@@ -15,6 +15,7 @@ from corpus.console import indent
 from corpus.formats.lnt import suite_revision
 from corpus.formats.reports import first_failure
 from corpus.page.page import write_matrix_page
+from corpus.running.records import Difference
 from corpus.running.repro_folders import bisect_command
 from corpus.variants.checking import print_differences as print_variant_difference
 
@@ -144,9 +145,9 @@ def print_differences(matrix):
     differing = {}
     for c in matrix.configs:
         for name, found in differing_programs(c).items():
-            first = found[0]
-            why = "input %d: %s\n    %s" % (first["n"], first["input"], first["difference"].replace("\n", "\n    "))
-            differing.setdefault(name, {}).setdefault(why, []).append((c.name, first["repro"]))
+            first = Difference.of(found[0])
+            why = "input %d: %s\n    %s" % (first.n, first.input, first.difference.replace("\n", "\n    "))
+            differing.setdefault(name, {}).setdefault(why, []).append((c.name, first.repro))
     for name in sorted(differing):
         for why, places in differing[name].items():
             print("DIFFERS %s in %s: %s\n    rerun: %s/run.sh" % (name, ", ".join(p[0] for p in places), why,
@@ -166,8 +167,8 @@ def print_variant_differences(matrix):
     found = {}
     for c in matrix.configs:
         for name, r in c.results.items():
-            for d in (r.get("variants") or {}).get("differs", []):
-                found.setdefault((name, d["k"], d["case"]), (c, d, []))[2].append(c.name)
+            for d in map(Difference.of, (r.get("variants") or {}).get("differs", [])):
+                found.setdefault((name, d.k, d.case), (c, d.as_dict(), []))[2].append(c.name)
     for (name, _, _), (c, d, names) in sorted(found.items()):
         print_variant_difference({name: [d]}, matrix.cxx, c.flags, " in %s" % ", ".join(names))
     return bool(found)

@@ -8,6 +8,7 @@ import time
 
 from corpus.builds.elf import code_hash
 from corpus.console import say
+from corpus.running.records import Difference
 from corpus.variants import checking
 from corpus.variants import made
 
@@ -70,6 +71,6 @@ class VariantStep:
             exe = "%s.v%d" % (name, v["k"])
             key = (exe, code_hash(os.path.join(bindir, exe)))
             if key not in self.verdicts:
-                self.verdicts[key] = [d for d in listed if d["k"] == v["k"]]
+                self.verdicts[key] = [d for d in listed if Difference.of(d).k == v["k"]]
             differs += self.verdicts[key]
         return {"count": len(entry["variants"]), "differs": differs}

@@ -118,7 +118,7 @@ def count(program, run):
         done = runner.run(link, run, CALLGRIND_TIMEOUT, env=runner.program_env({"LD_BIND_NOW": "1"}),
                           prefix=[valgrind(), "--tool=callgrind", "--toggle-collect=main", "--dump-instr=no", "-q",
                                   "--callgrind-out-file=" + out])
-        if done["timed_out"] or not os.path.exists(out):
+        if done.timed_out or not os.path.exists(out):
             return None
         per_object, total = callgrind_costs(out)
         executable = os.path.realpath(program)

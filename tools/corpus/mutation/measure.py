@@ -20,19 +20,21 @@ from corpus.tree import PROJECT_FLAGS, ROOT, family_of, folder_of, program_sourc
 
 
 def difference(real, mutant):
-    """What differs between two runs, briefly."""
-    if mutant["timed_out"] and not real["timed_out"]:
+    """What differs between two Runs, briefly."""
+    if mutant.timed_out and not real.timed_out:
         return "the mutant runs on past the real program's time"
-    for key, what in (("out", "stdout"), ("err", "stderr")):
-        if real[key] != mutant[key]:
-            x, y = real[key], mutant[key]
+    for x, y, what in ((real.out, mutant.out, "stdout"), (real.err, mutant.err, "stderr")):
+        if x != y:
             at = next((k for k in range(min(len(x), len(y))) if x[k] != y[k]), min(len(x), len(y)))
             lo = max(0, at - 20)
             return "%s differs at byte %d: %s against %s" % (what, at, short(x[lo:]), short(y[lo:]))
-    if (real["status"], real["signal"]) != (mutant["status"], mutant["signal"]):
-        show = lambda r: "signal %d" % r["signal"] if r["signal"] else "status %d" % r["status"]
-        return "%s against %s" % (show(real), show(mutant))
+    if (real.status, real.signal) != (mutant.status, mutant.signal):
+        return "%s against %s" % (ended_by(real), ended_by(mutant))
     return "the files left differ"
+
+
+def ended_by(run):
+    return "signal %d" % run.signal if run.signal else "status %d" % run.status
 
 
 def short(text, limit=60):
@@ -109,7 +111,7 @@ class Program:
         """The first input on which the mutant does other than the real program, and how."""
         for run in candidates:
             real, took = self.real(run, real_bin)
-            if real["timed_out"]:
+            if real.timed_out:
                 continue
             mutant = runner.run(mutant_bin, run, max(0.5, 10 * took + 0.2))
             if outcome(mutant) != outcome(real):

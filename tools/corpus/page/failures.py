@@ -7,6 +7,8 @@ import re
 import shlex
 from html import escape
 
+from corpus.builds.compiler import level_of
+
 
 TOOL = "tools/corpus.py"
 
@@ -98,7 +100,6 @@ def good_command(page, name, column=None):
     matrix bisects it), else the compile command of the first column where
     the program passes, else the first column's compiler at -O0."""
     if column is not None and column.facts.get("drawn") and column.command:
-        from corpus.builds.compiler import level_of
         return "%s %s" % (shlex.split(column.command)[0], level_of(column.flags or column.command))
     for c in page.columns:
         r = c.programs.get(name)

@@ -7,6 +7,7 @@ import concurrent.futures
 import json
 import os
 import re
+import signal as signals
 import subprocess
 import tempfile
 import time
@@ -15,8 +16,10 @@ from corpus.builds.elf import runner_for
 from corpus.builds.folders import bin_folder, build_fingerprint, build_folder, ninja_times, program_facts
 from corpus.builds.ninja import run_build
 from corpus.console import Progress, fail, say
-from corpus.running.runner import PROFILE_SETTINGS
 from corpus.running.describe import digest, part_hashes, plain_terms
+from corpus.running.records import as_record
+from corpus.running.runner import PROFILE_SETTINGS
+from corpus.running.shards import shard_of
 from corpus.running.varying import Fixed
 from corpus.tree import EXTRA_LABELS, FOLDERS, ROOT
 
@@ -98,7 +101,6 @@ def gtest_results(gtest_json):
 
 def end_session(sid):
     """Kills every process of session `sid`: a test program and every program it started."""
-    import signal as signals
     for entry in os.listdir("/proc"):
         if entry.isdigit():
             try:
@@ -229,7 +231,6 @@ def report(build, tests, jobs, only=None, quiet=False, keep_runs=False, shard=No
     bindir = bin_folder(build)
     names, entries = program_entries(tests, only)
     if shard:
-        from corpus.running.shards import shard_of
         names = shard_of(names, shard, tests, {n: entries[n][1] for n in names})
     times = ninja_times(build_folder(bindir))
     started = time.time()
@@ -242,7 +243,8 @@ def report(build, tests, jobs, only=None, quiet=False, keep_runs=False, shard=No
 
 
 def outcome(run):
-    """What a recorded run did, without what it was given or how long it took."""
+    """What a run (a Run or a record) did, without what it was given or how long it took."""
+    run = as_record(run)
     return {k: run.get(k) for k in ("out", "err", "status", "signal", "timed_out", "files")}
 
 

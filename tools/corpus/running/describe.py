@@ -5,6 +5,8 @@ differs between two runs, with the bytes around it."""
 import hashlib
 import json
 
+from corpus.running.records import as_record
+
 
 def digest(value, length=64):
     return hashlib.sha256(json.dumps(value, sort_keys=True, ensure_ascii=True).encode()).hexdigest()[:length]
@@ -90,7 +92,8 @@ def differing_bytes(what, x, y):
 
 
 def run_difference(x, y):
-    """What first differs between two recorded runs, in plain terms."""
+    """What first differs between two runs (Runs or records), in plain terms."""
+    x, y = as_record(x), as_record(y)
     for key in ("out", "err"):
         if x.get(key) != y.get(key):
             return differing_bytes({"out": "stdout", "err": "stderr"}[key], x.get(key, ""), y.get(key, ""))

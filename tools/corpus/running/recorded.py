@@ -9,6 +9,7 @@ import os
 import tempfile
 
 from corpus.console import Progress, say
+from corpus.running.checker import entry_env, run_session
 from corpus.running.varying import Fixed
 
 
@@ -54,7 +55,6 @@ def record_cases(tests, names, entries, jobs):
     if not todo:
         return shapes
     say("fuzz: recording the cases of %d programs" % sum(len(v) for v in todo.values()))
-    from corpus.running.checker import entry_env, run_session
     bindir = os.path.join(tests, "bin")
 
     def record(binary, chunk):

@@ -5,6 +5,7 @@ the bisect command to run next on one."""
 
 import json
 import os
+import shlex
 import shutil
 
 from corpus.console import fail
@@ -124,7 +125,6 @@ def case_source(folder):
 def bisect_command(program, good, bad, folder):
     """The bisect command that finds what makes the builds `good` and `bad`
     ('CXX FLAGS...') differ on the input of a repro folder."""
-    import shlex
     shown = os.path.relpath(folder)
     shown = folder if shown.startswith("..") else shown
     return "tools/corpus.py bisect %s --good %s --bad %s --input %s" % (

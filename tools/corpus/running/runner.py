@@ -9,6 +9,7 @@ it started at its time limit. A run gives a record in the harness's shape
 (out, err, status, signal, timed_out, files, seconds), bytes as code points
 0-255, each part past 1 MiB kept as its first MiB, its size and a hash."""
 
+import atexit
 import hashlib
 import os
 import resource
@@ -21,6 +22,7 @@ import threading
 import time
 
 from corpus.builds.elf import runner_for
+from corpus.running.records import Case, Run
 
 
 CAP = 1 << 20
@@ -52,7 +54,6 @@ def worker_folder():
         soft, hard = resource.getrlimit(resource.RLIMIT_FSIZE)
         if hard == resource.RLIM_INFINITY or hard > FILE_LIMIT:
             resource.setrlimit(resource.RLIMIT_FSIZE, (FILE_LIMIT, hard))
-        import atexit
         atexit.register(shutil.rmtree, base, True)
     return _worker.base
 
@@ -131,9 +132,9 @@ def command_of(path, argv, prefix):
 
 def given(here, case, fds):
     """The case's folders and files made in `here`, its standard input put in its file."""
-    for d in case.get("dirs") or []:
+    for d in case.dirs:
         os.makedirs(os.path.join(os.fsencode(here), latin1(d)), exist_ok=True)
-    for name, value in (case.get("files_in") or {}).items():
+    for name, value in case.files_in.items():
         target = os.path.join(os.fsencode(here), latin1(name))
         os.makedirs(os.path.dirname(target), exist_ok=True)
         with open(target, "wb") as f:
@@ -141,7 +142,7 @@ def given(here, case, fds):
     for fd in fds:
         os.ftruncate(fd, 0)
         os.lseek(fd, 0, os.SEEK_SET)
-    data = case.get("input", "")
+    data = case.input
     os.write(fds[0], latin1(data if isinstance(data, str) else data["head"]))
     os.lseek(fds[0], 0, os.SEEK_SET)
 
@@ -162,30 +163,30 @@ def ended(proc, timeout):
 
 
 def run(path, case, timeout, prefix=(), env=None, cap=CAP):
-    """Runs the program at `path` on `case` (argv, input, files_in, dirs),
-    under the runner `prefix`, and gives back its record, each part past
-    `cap` bytes kept by its first MiB, size and hash (None: kept whole)."""
+    """Runs the program at `path` on `case` (a Case, or a record with its
+    keys), under the runner `prefix`, and gives back what it did (a Run),
+    each part past `cap` bytes kept by its first MiB, size and hash (None:
+    kept whole)."""
     here = os.path.join(worker_folder(), "run")
     path = os.path.abspath(path)
+    case = Case.of(case)
     fds = _worker.io
     given(here, case, fds)
-    record = {"out": "", "err": "", "status": -1, "signal": 0, "timed_out": False}
-    start_file, start_argv = command_of(path, case.get("argv") or ["./" + os.path.basename(path)], prefix)
+    start_file, start_argv = command_of(path, case.argv or ["./" + os.path.basename(path)], prefix)
     started = time.monotonic()
     try:
         proc = subprocess.Popen(start_argv, executable=start_file, stdin=fds[0], stdout=fds[1], stderr=fds[2],
                                 cwd=here, env=env or _worker.env, process_group=0, restore_signals=True)
     except OSError as e:
-        record.update(err="cannot start %s: %s" % (os.fsdecode(start_file), e), status=127, files={}, seconds=0.0)
         collect(here)
-        return record
-    status, record["timed_out"] = ended(proc, timeout)
-    record["seconds"] = round(time.monotonic() - started, 6)
-    if not record["timed_out"]:
-        record["signal" if status < 0 else "status"] = -status if status < 0 else status
-    record["out"], record["err"] = kept(read_back(fds[1]), cap), kept(read_back(fds[2]), cap)
-    record["files"] = collect(here, cap)
-    return record
+        return Run(err="cannot start %s: %s" % (os.fsdecode(start_file), e), status=127)
+    status, timed_out = ended(proc, timeout)
+    done = Run(timed_out=timed_out, seconds=round(time.monotonic() - started, 6))
+    if not timed_out:
+        done.signal, done.status = (-status, -1) if status < 0 else (0, status)
+    done.out, done.err = kept(read_back(fds[1]), cap), kept(read_back(fds[2]), cap)
+    done.files = collect(here, cap)
+    return done
 
 
 def time_scale(bindir):

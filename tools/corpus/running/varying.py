@@ -15,6 +15,7 @@ import json
 import os
 import re
 
+from corpus.running.records import as_record
 from corpus.scripts.mask import VARIES, fixed_text
 from corpus.tree import ROOT
 
@@ -57,7 +58,9 @@ class Fixed:
         self.parts = TARGET_PARTS if "target" in labels and not self.patterns else PARTS
 
     def run(self, record):
-        """The run with its varying parts replaced; bytes past 1 MiB are kept as they were recorded."""
+        """The run (a Run or a record) as a record, its varying parts replaced;
+        bytes past 1 MiB are kept as they were recorded."""
+        record = as_record(record)
         if not self.patterns:
             return record
         masked = dict(record)

@@ -11,8 +11,10 @@ from corpus.builds import ninja
 from corpus.builds.elf import runner_for
 from corpus.console import Progress
 from corpus.running import runner
-from corpus.running.describe import plain_terms, run_difference
+from corpus.running.describe import head_of, plain_terms, run_difference
+from corpus.running.records import Case, Difference
 from corpus.running.repro_folders import bisect_command
+from corpus.running.repro_folders import write_case
 from corpus.running.varying import Fixed
 from corpus.variants import made
 from corpus.variants import shapes
@@ -47,7 +49,6 @@ def check(kept, bindir, jobs, quiet=False, what="checking variants"):
 def difference(name, entry, k, c, bindir, reference, out_dir):
     """A variant that does other than the program on one of its cases: in
     plain terms, what differs, and a repro folder with its source."""
-    from corpus.running.repro_folders import write_case
     case = dict(entry["cases"][c], test="case %d, tied to variant %d" % (c + 1, k))
     fixed = Fixed(name)
     ref = runner.run(os.path.join(reference, name), case, 10.0)
@@ -56,15 +57,15 @@ def difference(name, entry, k, c, bindir, reference, out_dir):
                      runner_for(bindir).split())
     text = next(v["text"] for v in entry["variants"] if v["k"] == k)
     folder = os.path.join(out_dir, "%s-v%d-case%d" % (name, k, c + 1))
-    write_case(name, 1, [dict(case, **{key: got[key] for key in ("out", "err", "status", "signal", "files")})],
-               [dict(case, **ref)], bindir, folder, executable=executable, source=text)
+    write_case(name, 1, [dict(case, **{key: getattr(got, key) for key in ("out", "err", "status", "signal", "files")})],
+               [dict(case, **ref.as_dict())], bindir, folder, executable=executable, source=text)
     told = run_difference(fixed.run(ref), fixed.run(got))
-    err = got["err"] if isinstance(got["err"], str) else got["err"]["head"]
+    err = head_of(got.err)
     failed = re.search(r"added check \d+ failed", err)
-    if failed and got["status"] == shapes.FAILED_STATUS:
-        told = "the added code's own check failed (%s, status %d)\n%s" % (failed.group(0), got["status"], told)
-    return {"k": k, "case": c + 1, "input": plain_terms(name, case), "repro": folder, "difference": told,
-            "done": next(v["done"] for v in entry["variants"] if v["k"] == k)}
+    if failed and got.status == shapes.FAILED_STATUS:
+        told = "the added code's own check failed (%s, status %d)\n%s" % (failed.group(0), got.status, told)
+    return Difference(name, plain_terms(name, case), told, folder, run=Case.of(case).as_dict(), k=k, case=c + 1,
+                      done=next(v["done"] for v in entry["variants"] if v["k"] == k)).as_dict()
 
 
 def differences(found, kept, bindir, reference, out_dir):
@@ -75,11 +76,10 @@ def differences(found, kept, bindir, reference, out_dir):
 def print_differences(listed, cxx, flags, where=""):
     quoted = shlex.quote(cxx)
     for name in sorted(listed):
-        for d in listed[name]:
+        for d in map(Difference.of, listed[name]):
             print("DIFFERS %s%s: variant %d (%s) on case %d: %s\n    %s\n    rerun: %s/run.sh\n    next:  %s" % (
-                name, where, d["k"], "; ".join(d["done"]), d["case"], d["input"],
-                d["difference"].replace("\n", "\n    "), d["repro"],
-                bisect_command(name, "%s -O0" % quoted, "%s %s" % (quoted, flags), d["repro"])))
+                name, where, d.k, "; ".join(d.done), d.case, d.input, d.difference.replace("\n", "\n    "), d.repro,
+                bisect_command(name, "%s -O0" % quoted, "%s %s" % (quoted, flags), d.repro)))
 
 
 def counts(kept):

@@ -87,7 +87,7 @@ def case_coverage(source, text, spans, runs, work, timeout=5.0):
     for case in runs:
         got = runner.run(binary, case, timeout)
         counts = line_counts(work, source)
-        if counts is None or got["timed_out"] or got["signal"]:
+        if counts is None or got.timed_out or got.signal:
             found.append(None)
             continue
         known.update(counts)

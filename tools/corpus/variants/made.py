@@ -4,6 +4,7 @@ on, what the checker's program gives on them, the variants made and vetted
 report, or they are dropped), kept in <checker>/fuzz-cache/variants/ by the
 program's source and headers, its cases, N, the seed and the generator."""
 
+import dataclasses
 import hashlib
 import json
 import os
@@ -13,10 +14,12 @@ import tempfile
 
 from corpus import tree
 from corpus.builds.elf import code_hash
+from corpus.cause.reduction import inlined_source
 from corpus.console import say
 from corpus.inputs import vetting
 from corpus.running import recorded
 from corpus.running import runner
+from corpus.running.describe import head_of
 from corpus.running.varying import Fixed
 from corpus.tree import PROJECT_FLAGS, ROOT, program_source
 from corpus.variants import coverage
@@ -64,15 +67,14 @@ def expected(name, cases, reference, fixed):
     digests, seconds = [], []
     for case in cases:
         got = runner.run(os.path.join(reference, name), case, 5.0)
-        ok = not got["timed_out"]
+        ok = not got.timed_out
         digests.append(fixed.digest(got) if ok else None)
-        seconds.append(got["seconds"] if ok else None)
+        seconds.append(got.seconds if ok else None)
     return digests, seconds
 
 
 def prepare(name, cases, work):
     """The program as one source, its statements, and what each case runs."""
-    from corpus.cause.reduction import inlined_source
     text = inlined_source(program_source(name))
     path = os.path.join(work, name + ".cpp")
     with open(path, "w") as f:
@@ -97,10 +99,10 @@ def vet(variant, name, cases, digests, fixed, work):
     env = runner.program_env(vetting.SANITIZED_ENV)
     for k in variant.cases:
         got = runner.run(binary, cases[k], 10.0, env=env)
-        err = got["err"] if isinstance(got["err"], str) else got["err"]["head"]
+        err = head_of(got.err)
         if vetting.REPORT.search(err):
             return "the sanitizers report on case %d" % (k + 1)
-        if fixed.digest(dict(got, err=vetting.ALLOCATION_WARNING.sub("", err))) != digests[k]:
+        if fixed.digest(dataclasses.replace(got, err=vetting.ALLOCATION_WARNING.sub("", err))) != digests[k]:
             return "does other than the program on case %d" % (k + 1)
     return None
 
