@@ -1,3 +1,5 @@
+# shellcheck shell=bash disable=SC2034
+# (tools and failed are read by the tests that source this.)
 # What the tools' tests share; each sources it after setting build=$1:
 # the checks run on that build alone (whatever CORPUS_BIN or runner the other
 # tests use), in a scratch folder removed at the end, with `failed` set when a

@@ -85,7 +85,8 @@ if [ "$compiles" -eq $((2 * n)) ]; then
 else
     echo "FAIL: distccd compiled $compiles sources, not $((2 * n))"; failed=1
 fi
-python3 - "$scratch" "$root" $(echo "$programs" | tr '|' ' ') <<'PY' || failed=1
+IFS='|' read -r -a names <<< "$programs"
+python3 - "$scratch" "$root" "${names[@]}" <<'PY' || failed=1
 import os, sys
 sys.path.insert(0, os.path.join(sys.argv[2], "tools"))
 from corpus.builds.elf import code_hash

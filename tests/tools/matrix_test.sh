@@ -33,8 +33,8 @@ for cxx in g++ clang++; do
     row "$cxx -O2 -g0 reuses the -O2 verdicts" O2_g0 "$n" 0 0 "$n"
     row "$cxx instrumented build checked" pgo-instrumented "$n" 0 "$n" 0
     row "$cxx profile-use build checked" pgo "$n" 0 "$n" 0
-    if [ $cxx = g++ ]; then profiles=$(ls "$out/pgo-profiles" | grep -c '#pgo#obj#.*\.gcda$')
-    else profiles=$(ls "$out/pgo-profiles" | grep -c '\.profdata$'); fi
+    if [ $cxx = g++ ]; then profiles=$(find "$out/pgo-profiles" -name '*#pgo#obj#*.gcda' | wc -l)
+    else profiles=$(find "$out/pgo-profiles" -name '*.profdata' | wc -l); fi
     if [ "$profiles" -eq "$n" ] && grep -q 'fprofile-\(instr-\)\?use=' "$out/pgo/build.ninja"; then
         echo "ok: $cxx profiles of the training run, one per program, used"
     else

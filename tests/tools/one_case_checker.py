@@ -12,17 +12,34 @@ import sys
 import tempfile
 
 args = sys.argv[1:]
-output = args.pop()[len("--gtest_output=json:"):]
+output = args.pop()[len("--gtest_output=json:") :]
 program, expected, words = args[0], args[1].replace("\\n", "\n"), args[2:]
 with tempfile.TemporaryDirectory() as scratch:
-    done = subprocess.run(["./" + program] + words, executable=os.path.join(os.environ["CORPUS_BIN"], program),
-                          cwd=scratch, capture_output=True, stdin=subprocess.DEVNULL)
+    done = subprocess.run(
+        ["./" + program] + words,
+        executable=os.path.join(os.environ["CORPUS_BIN"], program),
+        cwd=scratch,
+        capture_output=True,
+        stdin=subprocess.DEVNULL,
+    )
 out, err = done.stdout.decode("latin-1"), done.stderr.decode("latin-1")
 status, signal = (done.returncode, 0) if done.returncode >= 0 else (-1, -done.returncode)
 passed = out == expected and status == 0
-record = {"test": "OneCase.Behaves", "argv": ["./" + program] + words, "input": "", "files_in": {}, "dirs": [],
-          "out": out, "err": err, "status": status, "signal": signal, "timed_out": False, "files": {},
-          "seconds": 0.001, "expect": {"out": expected, "err": "", "status": 0, "files": {}}}
+record = {
+    "test": "OneCase.Behaves",
+    "argv": ["./" + program] + words,
+    "input": "",
+    "files_in": {},
+    "dirs": [],
+    "out": out,
+    "err": err,
+    "status": status,
+    "signal": signal,
+    "timed_out": False,
+    "files": {},
+    "seconds": 0.001,
+    "expect": {"out": expected, "err": "", "status": 0, "files": {}},
+}
 if os.environ.get("CORPUS_RECORD"):
     with open(os.path.join(os.environ["CORPUS_RECORD"], program + ".jsonl"), "a") as f:
         f.write(json.dumps(record) + "\n")

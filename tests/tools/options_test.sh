@@ -78,10 +78,11 @@ for cxx in g++ clang++; do
     command -v $cxx > /dev/null || continue
     found=$(cd "$root/tools" && python3 -c '
 import random, sys
-from corpus import compiler, options
+from corpus.builds import compiler
 cxx = sys.argv[1]
-pools = options.Pools(cxx, compiler.identify(cxx)[0])
+pools = compiler.Pools(cxx, compiler.identify(cxx)[0])
 rng = random.Random(5)
-print(sum(1 for _ in range(2000) if options.FP_LICENCE.search(pools.draw(rng))))' $cxx)
+print(sum(1 for _ in range(2000) if compiler.FP_LICENCE.search(pools.draw(rng))))' $cxx)
     expect "no $cxx set of 2000 drawn licenses other floating-point results" 0 "$found"
 done
+exit "$failed"

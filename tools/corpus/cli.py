@@ -55,8 +55,21 @@ standard library only.
 """
 
 
-COMMANDS = ["report", "compare", "matrix", "fuzz", "variants", "passes", "repro", "reduce", "bisect", "mutants",
-            "merge", "catalogue", "export-test-suite"]
+COMMANDS = [
+    "report",
+    "compare",
+    "matrix",
+    "fuzz",
+    "variants",
+    "passes",
+    "repro",
+    "reduce",
+    "bisect",
+    "mutants",
+    "merge",
+    "catalogue",
+    "export-test-suite",
+]
 
 
 def module_of(command):
@@ -65,27 +78,48 @@ def module_of(command):
 
 
 def parser():
-    p = argparse.ArgumentParser(prog="corpus.py", description=USAGE, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p = argparse.ArgumentParser(
+        prog="corpus.py", description=USAGE, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
     p.add_argument("--tests", default=os.path.join(ROOT, "build"), help="a build with tests (default: build/)")
-    p.add_argument("-j", "--jobs", type=int, default=int(os.environ.get("CTEST_PARALLEL_LEVEL") or
-                                                         os.cpu_count() or 1),
-                   help="programs built, run or reduced at a time (default: $CTEST_PARALLEL_LEVEL, else the number "
-                        "of processors)")
+    p.add_argument(
+        "-j",
+        "--jobs",
+        type=int,
+        default=int(os.environ.get("CTEST_PARALLEL_LEVEL") or os.cpu_count() or 1),
+        help="programs built, run or reduced at a time (default: $CTEST_PARALLEL_LEVEL, else the number "
+        "of processors)",
+    )
     p.add_argument("--only", help="programs whose names match this regular expression")
-    p.add_argument("--exercising", metavar="PASS", help="only the programs that the pass PASS changes (or a variant "
-                                                        "of), as the passes command found it (see --passes)")
-    p.add_argument("--passes", default="passes.json", metavar="FILE",
-                   help="the passes of every program, written by the passes command (default: passes.json)")
+    p.add_argument(
+        "--exercising",
+        metavar="PASS",
+        help="only the programs that the pass PASS changes (or a variant "
+        "of), as the passes command found it (see --passes)",
+    )
+    p.add_argument(
+        "--passes",
+        default="passes.json",
+        metavar="FILE",
+        help="the passes of every program, written by the passes command (default: passes.json)",
+    )
     # The same options after the command, where they override those before it.
     shared = argparse.ArgumentParser(add_help=False)
     shared.add_argument("--tests", default=argparse.SUPPRESS, help="a build with tests (default: build/)")
-    shared.add_argument("-j", "--jobs", type=int, default=argparse.SUPPRESS,
-                        help="programs built, run or reduced at a time (default: the number of processors)")
+    shared.add_argument(
+        "-j",
+        "--jobs",
+        type=int,
+        default=argparse.SUPPRESS,
+        help="programs built, run or reduced at a time (default: the number of processors)",
+    )
     shared.add_argument("--only", default=argparse.SUPPRESS, help="programs whose names match this regular expression")
-    shared.add_argument("--exercising", default=argparse.SUPPRESS, metavar="PASS",
-                        help="only the programs that the pass PASS changes")
-    shared.add_argument("--passes", default=argparse.SUPPRESS, metavar="FILE",
-                        help="the passes of every program (default: passes.json)")
+    shared.add_argument(
+        "--exercising", default=argparse.SUPPRESS, metavar="PASS", help="only the programs that the pass PASS changes"
+    )
+    shared.add_argument(
+        "--passes", default=argparse.SUPPRESS, metavar="FILE", help="the passes of every program (default: passes.json)"
+    )
     sub = p.add_subparsers(dest="command", required=True, metavar="{%s}" % ",".join(COMMANDS))
     for name in COMMANDS:
         importlib.import_module(module_of(name)).add_parser(sub, shared)

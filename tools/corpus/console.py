@@ -34,8 +34,12 @@ class Progress:
         if self.quiet or not self.total:
             return
         if self.tty:
-            print("\r\033[K%s: %d/%d %s" % (self.what, self.done, self.total, name[:50]), end="", file=sys.stderr,
-                  flush=True)
+            print(
+                "\r\033[K%s: %d/%d %s" % (self.what, self.done, self.total, name[:50]),
+                end="",
+                file=sys.stderr,
+                flush=True,
+            )
             return
         tenths = self.done * 10 // self.total
         if tenths > self.shown:

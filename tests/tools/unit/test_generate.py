@@ -4,9 +4,11 @@ import unittest
 from corpus.inputs import generate, pieces
 
 SOURCE = "char buf[64];\nint main(int argc, char **argv) { return atoi(argv[1]); }"
-RUNS = [{"argv": ["./p", "5"], "input": "", "status": 0},
-        {"argv": ["./p", "hello"], "input": "one\ntwo\n", "status": 1},
-        {"argv": ["./p"], "input": {"head": "x", "size": 2 << 20, "hash": "h"}, "status": 0}]
+RUNS = [
+    {"argv": ["./p", "5"], "input": "", "status": 0},
+    {"argv": ["./p", "hello"], "input": "one\ntwo\n", "status": 1},
+    {"argv": ["./p"], "input": {"head": "x", "size": 2 << 20, "hash": "h"}, "status": 0},
+]
 
 
 class Inputs(unittest.TestCase):

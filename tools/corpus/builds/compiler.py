@@ -49,8 +49,11 @@ def takes(cxx, flags):
         src = os.path.join(d, "probe.cpp")
         with open(src, "w") as f:
             f.write("int main() { return 0; }\n")
-        proc = subprocess.run([cxx, "-Werror"] + shlex.split(flags) + [src, "-o", os.path.join(d, "probe")],
-                              capture_output=True, text=True)
+        proc = subprocess.run(
+            [cxx, "-Werror"] + shlex.split(flags) + [src, "-o", os.path.join(d, "probe")],
+            capture_output=True,
+            text=True,
+        )
         return proc.returncode == 0 and not proc.stderr.strip()
 
 
@@ -70,8 +73,7 @@ def llvm_profdata(cxx, major):
     here = os.path.dirname(os.path.realpath(shutil.which(cxx) or cxx))
     candidates = [os.path.join(here, "llvm-profdata")]
     if major:
-        candidates += [shutil.which("llvm-profdata-%d" % major) or "",
-                       "/usr/lib/llvm-%d/bin/llvm-profdata" % major]
+        candidates += [shutil.which("llvm-profdata-%d" % major) or "", "/usr/lib/llvm-%d/bin/llvm-profdata" % major]
     for c in candidates:
         if c and os.access(c, os.X_OK):
             return c
@@ -90,60 +92,114 @@ LEVELS = ["-O1", "-O2", "-O3", "-Os"]
 # load speculatively, a change of the ABI or of what the build links, output
 # of the compiler's own, or a need for what the build does not give
 # (profiles, a patching scheme, threads).
-NEVER = re.compile(r"^-f(no-)?(fast-math|associative-math|reciprocal-math|finite-math-only|signed-zeros|"
-                   r"unsafe-math-optimizations|cx-limited-range|cx-fortran-rules|single-precision-constant|"
-                   r"math-errno|rounding-math|signaling-nans|trapping-math|excess-precision|fp-contract|"
-                   r"fp-int-builtin-inexact|errno-math|pack-struct|short-enums|short-wchar|stack-check|live-patching|"
-                   r"patchable-function-entry|tree-parallelize-loops|branch-probabilities|auto-profile|profile-.*|"
-                   r"sched-stalled-insns.*|fixed-.*|call-saved-.*|call-used-.*|instrument-functions|"
-                   r"asynchronous-unwind-tables|unwind-tables|exceptions|non-call-exceptions|"
-                   r"delete-dead-exceptions|var-tracking.*|split-stack|stack-protector.*|trapv|"
-                   r"semantic-interposition|ipa-.*-clone|keep-.*|reorder-blocks-and-partition|reg-struct-return|"
-                   r"pcc-struct-return|sched-s[p]ec-load-dangerous|opt-info|save-optimization-record|"
-                   r"handle-exceptions|vpt)$")
+NEVER = re.compile(
+    r"^-f(no-)?(fast-math|associative-math|reciprocal-math|finite-math-only|signed-zeros|"
+    r"unsafe-math-optimizations|cx-limited-range|cx-fortran-rules|single-precision-constant|"
+    r"math-errno|rounding-math|signaling-nans|trapping-math|excess-precision|fp-contract|"
+    r"fp-int-builtin-inexact|errno-math|pack-struct|short-enums|short-wchar|stack-check|live-patching|"
+    r"patchable-function-entry|tree-parallelize-loops|branch-probabilities|auto-profile|profile-.*|"
+    r"sched-stalled-insns.*|fixed-.*|call-saved-.*|call-used-.*|instrument-functions|"
+    r"asynchronous-unwind-tables|unwind-tables|exceptions|non-call-exceptions|"
+    r"delete-dead-exceptions|var-tracking.*|split-stack|stack-protector.*|trapv|"
+    r"semantic-interposition|ipa-.*-clone|keep-.*|reorder-blocks-and-partition|reg-struct-return|"
+    r"pcc-struct-return|sched-s[p]ec-load-dangerous|opt-info|save-optimization-record|"
+    r"handle-exceptions|vpt)$"
+)
 
 
 # Parameters of loops and inlining drawn for g++, with the ranges drawn
 # within where its --help=params gives none.
-PARAMS = {"max-unroll-times": (1, 32), "max-unrolled-insns": (1, 800), "max-peel-times": (1, 64),
-          "max-completely-peel-times": (1, 64), "max-completely-peeled-insns": (1, 800),
-          "max-inline-insns-auto": (1, 100), "max-inline-insns-single": (1, 400), "inline-unit-growth": (0, 200),
-          "early-inlining-insns": (0, 50), "max-average-unrolled-insns": (1, 400), "min-vect-loop-bound": (0, 16),
-          "vect-max-version-for-alias-checks": (0, 40), "max-peel-branches": (0, 64), "inline-min-speedup": (0, 100)}
+PARAMS = {
+    "max-unroll-times": (1, 32),
+    "max-unrolled-insns": (1, 800),
+    "max-peel-times": (1, 64),
+    "max-completely-peel-times": (1, 64),
+    "max-completely-peeled-insns": (1, 800),
+    "max-inline-insns-auto": (1, 100),
+    "max-inline-insns-single": (1, 400),
+    "inline-unit-growth": (0, 200),
+    "early-inlining-insns": (0, 50),
+    "max-average-unrolled-insns": (1, 400),
+    "min-vect-loop-bound": (0, 16),
+    "vect-max-version-for-alias-checks": (0, 40),
+    "max-peel-branches": (0, 64),
+    "inline-min-speedup": (0, 100),
+}
 
 
 # clang++'s -f options of optimisation, drawn where its --help lists them.
-CLANG_FLAGS = ["vectorize", "slp-vectorize", "unroll-loops", "inline-functions", "inline-hint-functions",
-               "strict-aliasing", "omit-frame-pointer", "jump-tables", "merge-all-constants", "strict-enums", "wrapv",
-               "delete-null-pointer-checks", "zero-initialized-in-bss", "optimize-sibling-calls", "finite-loops",
-               "loop-interchange", "experimental-loop-fusion", "data-sections", "function-sections", "plt",
-               "common", "strict-vtable-pointers", "builtin", "unique-section-names", "strict-return",
-               "split-machine-functions", "stack-clash-protection"]
+CLANG_FLAGS = [
+    "vectorize",
+    "slp-vectorize",
+    "unroll-loops",
+    "inline-functions",
+    "inline-hint-functions",
+    "strict-aliasing",
+    "omit-frame-pointer",
+    "jump-tables",
+    "merge-all-constants",
+    "strict-enums",
+    "wrapv",
+    "delete-null-pointer-checks",
+    "zero-initialized-in-bss",
+    "optimize-sibling-calls",
+    "finite-loops",
+    "loop-interchange",
+    "experimental-loop-fusion",
+    "data-sections",
+    "function-sections",
+    "plt",
+    "common",
+    "strict-vtable-pointers",
+    "builtin",
+    "unique-section-names",
+    "strict-return",
+    "split-machine-functions",
+    "stack-clash-protection",
+]
 
 
 # -mllvm switches of the loop and vectoriser passes, with the values drawn.
 # A forced vector width or interleave count above 1 is taken as the loop's own
 # vectorisation hint, which lets the vectoriser reorder a floating-point sum
 # (other results, as -ffast-math gives): only 1, which keeps loops scalar.
-LLVM_SWITCHES = [("unroll-threshold", [0, 50, 150, 300, 1000]), ("unroll-count", [2, 3, 4, 8]),
-                 ("unroll-runtime", None), ("unroll-allow-partial", None), ("force-vector-width", [1]),
-                 ("force-vector-interleave", [1]), ("vectorizer-maximize-bandwidth", None),
-                 ("enable-interleaved-mem-accesses", None), ("enable-loopinterchange", None),
-                 ("enable-unroll-and-jam", None), ("enable-loop-distribute", None), ("extra-vectorizer-passes", None),
-                 ("slp-threshold", [-10, -2, 0, 2, 10]), ("inline-threshold", [0, 25, 225, 1000]),
-                 ("enable-loop-flatten", None), ("enable-loop-versioning-licm", None), ("enable-gvn-hoist", None),
-                 ("enable-gvn-sink", None), ("enable-dfa-jump-thread", None)]
+LLVM_SWITCHES = [
+    ("unroll-threshold", [0, 50, 150, 300, 1000]),
+    ("unroll-count", [2, 3, 4, 8]),
+    ("unroll-runtime", None),
+    ("unroll-allow-partial", None),
+    ("force-vector-width", [1]),
+    ("force-vector-interleave", [1]),
+    ("vectorizer-maximize-bandwidth", None),
+    ("enable-interleaved-mem-accesses", None),
+    ("enable-loopinterchange", None),
+    ("enable-unroll-and-jam", None),
+    ("enable-loop-distribute", None),
+    ("extra-vectorizer-passes", None),
+    ("slp-threshold", [-10, -2, 0, 2, 10]),
+    ("inline-threshold", [0, 25, 225, 1000]),
+    ("enable-loop-flatten", None),
+    ("enable-loop-versioning-licm", None),
+    ("enable-gvn-hoist", None),
+    ("enable-gvn-sink", None),
+    ("enable-dfa-jump-thread", None),
+]
 
 
 # What a drawn set must never hold: leave to give other floating-point results.
-FP_LICENCE = re.compile(r"fast-math|-ffp-contract|-fexcess-precision|unsafe-math|associative-math|reciprocal-math|"
-                        r"finite-math|-fno-signed-zeros|-fno-trapping-math|force-vector-(width|interleave)=([2-9]|\d\d)")
+FP_LICENCE = re.compile(
+    r"fast-math|-ffp-contract|-fexcess-precision|unsafe-math|associative-math|reciprocal-math|"
+    r"finite-math|-fno-signed-zeros|-fno-trapping-math|force-vector-(width|interleave)=([2-9]|\d\d)"
+)
 
 
 # What the x86-64 levels need of the machine, by /proc/cpuinfo's flags.
-MARCH_NEEDS = {"x86-64": [], "x86-64-v2": ["ssse3", "sse4_1", "sse4_2", "popcnt", "cx16"],
-               "x86-64-v3": ["avx", "avx2", "bmi1", "bmi2", "fma", "f16c", "movbe", "lzcnt"],
-               "x86-64-v4": ["avx512f", "avx512bw", "avx512cd", "avx512dq", "avx512vl"]}
+MARCH_NEEDS = {
+    "x86-64": [],
+    "x86-64-v2": ["ssse3", "sse4_1", "sse4_2", "popcnt", "cx16"],
+    "x86-64-v3": ["avx", "avx2", "bmi1", "bmi2", "fma", "f16c", "movbe", "lzcnt"],
+    "x86-64-v4": ["avx512f", "avx512bw", "avx512cd", "avx512dq", "avx512vl"],
+}
 
 
 MARCH_OTHER = {"aarch64": ["armv8-a", "armv8.1-a", "armv8.2-a"]}
@@ -243,8 +299,10 @@ def clang_flags(cxx):
     for name in CLANG_FLAGS:
         forms = [f for f in ("-f" + name, "-fno-" + name) if re.search(r"^\s+%s\b" % re.escape(f), listed, re.M)]
         if forms and all(compiler.takes(cxx, f) for f in forms):
-            flags["-f" + name] = sorted(set(forms + ["-f" + name, "-fno-" + name]) & set(
-                f for f in ("-f" + name, "-fno-" + name) if compiler.takes(cxx, f)))
+            flags["-f" + name] = sorted(
+                set(forms + ["-f" + name, "-fno-" + name])
+                & set(f for f in ("-f" + name, "-fno-" + name) if compiler.takes(cxx, f))
+            )
     return flags
 
 
@@ -314,9 +372,11 @@ def accepts(cxx, flags):
         src = os.path.join(d, "probe.cpp")
         with open(src, "w") as f:
             f.write(PROBE)
-        done = subprocess.run([cxx] + PROJECT_FLAGS + shlex.split(flags) + ["-Werror", src, "-o",
-                                                                            os.path.join(d, "probe")],
-                              capture_output=True, text=True)
+        done = subprocess.run(
+            [cxx] + PROJECT_FLAGS + shlex.split(flags) + ["-Werror", src, "-o", os.path.join(d, "probe")],
+            capture_output=True,
+            text=True,
+        )
         return done.returncode == 0 and not done.stderr.strip()
 
 

@@ -18,17 +18,25 @@ class Elf:
         self.wide = data[4] == 2
         self.order = "big" if data[5] == 2 else "little"
         if self.wide:
-            self.shoff, self.shentsize, self.shnum, self.shstrndx = (self.num(0x28, 8), self.num(0x3A, 2),
-                                                                     self.num(0x3C, 2), self.num(0x3E, 2))
+            self.shoff, self.shentsize, self.shnum, self.shstrndx = (
+                self.num(0x28, 8),
+                self.num(0x3A, 2),
+                self.num(0x3C, 2),
+                self.num(0x3E, 2),
+            )
             self.phoff, self.phentsize, self.phnum = self.num(0x20, 8), self.num(0x36, 2), self.num(0x38, 2)
         else:
-            self.shoff, self.shentsize, self.shnum, self.shstrndx = (self.num(0x20, 4), self.num(0x2E, 2),
-                                                                     self.num(0x30, 2), self.num(0x32, 2))
+            self.shoff, self.shentsize, self.shnum, self.shstrndx = (
+                self.num(0x20, 4),
+                self.num(0x2E, 2),
+                self.num(0x30, 2),
+                self.num(0x32, 2),
+            )
             self.phoff, self.phentsize, self.phnum = self.num(0x1C, 4), self.num(0x2A, 2), self.num(0x2C, 2)
         self.machine = self.num(18, 2)
 
     def num(self, at, n):
-        return int.from_bytes(self.data[at:at + n], self.order)
+        return int.from_bytes(self.data[at : at + n], self.order)
 
     def sections(self):
         """(name, type, flags, address, offset, size, entry size) of every section."""
@@ -36,18 +44,36 @@ class Elf:
         for i in range(self.shnum if self.shstrndx < self.shnum else 0):
             at = self.shoff + i * self.shentsize
             if self.wide:
-                raw.append((self.num(at, 4), self.num(at + 4, 4), self.num(at + 8, 8), self.num(at + 0x10, 8),
-                            self.num(at + 0x18, 8), self.num(at + 0x20, 8), self.num(at + 0x38, 8)))
+                raw.append(
+                    (
+                        self.num(at, 4),
+                        self.num(at + 4, 4),
+                        self.num(at + 8, 8),
+                        self.num(at + 0x10, 8),
+                        self.num(at + 0x18, 8),
+                        self.num(at + 0x20, 8),
+                        self.num(at + 0x38, 8),
+                    )
+                )
             else:
-                raw.append((self.num(at, 4), self.num(at + 4, 4), self.num(at + 8, 4), self.num(at + 0xC, 4),
-                            self.num(at + 0x10, 4), self.num(at + 0x14, 4), self.num(at + 0x24, 4)))
+                raw.append(
+                    (
+                        self.num(at, 4),
+                        self.num(at + 4, 4),
+                        self.num(at + 8, 4),
+                        self.num(at + 0xC, 4),
+                        self.num(at + 0x10, 4),
+                        self.num(at + 0x14, 4),
+                        self.num(at + 0x24, 4),
+                    )
+                )
         if not raw:
             return []
         strings_at = raw[self.shstrndx][4]
         out = []
         for name, kind, flags, addr, offset, size, entsize in raw:
             end = self.data.find(b"\0", strings_at + name)
-            out.append((self.data[strings_at + name:end].decode("latin-1"), kind, flags, addr, offset, size, entsize))
+            out.append((self.data[strings_at + name : end].decode("latin-1"), kind, flags, addr, offset, size, entsize))
         return out
 
 
@@ -89,8 +115,10 @@ def text_size(path):
 # symbols and the dynamic section are hashed by what they say, their strings
 # looked up, so that a linker's other order of the same strings in .dynstr
 # does not count.
-IGNORED_SECTIONS = re.compile(r"^(\.comment|\.note.*|\.debug.*|\.zdebug.*|\.gnu_debuglink|\.gnu_debugaltlink|\.stab.*|"
-                              r"\.shstrtab|\.symtab|\.strtab|\.dynstr)$")
+IGNORED_SECTIONS = re.compile(
+    r"^(\.comment|\.note.*|\.debug.*|\.zdebug.*|\.gnu_debuglink|\.gnu_debugaltlink|\.stab.*|"
+    r"\.shstrtab|\.symtab|\.strtab|\.dynstr)$"
+)
 
 
 SHT_NOBITS, SHT_DYNSYM, SHT_DYNAMIC = 8, 11, 6
@@ -103,7 +131,7 @@ STRING_TAGS = {1, 14, 15, 29}
 
 def c_string(data, at):
     end = data.find(b"\0", at)
-    return data[at:end if end >= 0 else len(data)]
+    return data[at : end if end >= 0 else len(data)]
 
 
 def dynamic_parts(elf, kind, offset, size, entsize, strings_at):
@@ -113,7 +141,7 @@ def dynamic_parts(elf, kind, offset, size, entsize, strings_at):
     for at in range(offset, offset + size - step + 1, step):
         if kind == SHT_DYNSYM:
             name = elf.num(at, 4)
-            parts.append(c_string(d, strings_at + name) + b"\0" + d[at + 4:at + step])
+            parts.append(c_string(d, strings_at + name) + b"\0" + d[at + 4 : at + step])
         else:
             width = 8 if elf.wide else 4
             tag, value = elf.num(at, width), elf.num(at + width, width)
@@ -134,7 +162,7 @@ def code_hash(path):
     d = elf.data
     h.update(d[:24])  # identification, type, machine, version
     h.update(d[24:32] if elf.wide else d[24:28])  # entry point
-    h.update(d[elf.phoff:elf.phoff + elf.phnum * elf.phentsize])
+    h.update(d[elf.phoff : elf.phoff + elf.phnum * elf.phentsize])
     sections = elf.sections()
     dynstr = next((s[4] for s in sections if s[0] == ".dynstr"), None)
     for name, kind, flags, addr, offset, size, entsize in sections:
@@ -144,15 +172,19 @@ def code_hash(path):
         if kind in (SHT_DYNSYM, SHT_DYNAMIC) and dynstr is not None:
             h.update(dynamic_parts(elf, kind, offset, size, entsize, dynstr))
         elif kind != SHT_NOBITS:
-            h.update(d[offset:offset + size])
+            h.update(d[offset : offset + size])
     return h.hexdigest()
 
 
 # ELF machine numbers of the targets the suite is built for: the qemu-user
 # emulator that runs them here and the Debian folder of their libraries.
-EMULATORS = {3: ("qemu-i386", "i686-linux-gnu"), 40: ("qemu-arm", "arm-linux-gnueabihf"),
-             183: ("qemu-aarch64", "aarch64-linux-gnu"), 243: ("qemu-riscv64", "riscv64-linux-gnu"),
-             22: ("qemu-s390x", "s390x-linux-gnu")}
+EMULATORS = {
+    3: ("qemu-i386", "i686-linux-gnu"),
+    40: ("qemu-arm", "arm-linux-gnueabihf"),
+    183: ("qemu-aarch64", "aarch64-linux-gnu"),
+    243: ("qemu-riscv64", "riscv64-linux-gnu"),
+    22: ("qemu-s390x", "s390x-linux-gnu"),
+}
 
 
 HOST_MACHINES = {"x86_64": 62, "i686": 3, "i386": 3, "aarch64": 183, "armv7l": 40, "riscv64": 243, "s390x": 22}

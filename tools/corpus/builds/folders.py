@@ -57,8 +57,13 @@ def program_facts(bindir, name, times=None):
     code hash, and the compile and link times the build logged."""
     path = os.path.join(bindir, name)
     compile_time, link_time = (times or {}).get(name, (None, None))
-    return {"size": os.path.getsize(path) if os.path.exists(path) else None, "text_size": text_size(path),
-            "code_hash": code_hash(path), "compile_time": compile_time, "link_time": link_time}
+    return {
+        "size": os.path.getsize(path) if os.path.exists(path) else None,
+        "text_size": text_size(path),
+        "code_hash": code_hash(path),
+        "compile_time": compile_time,
+        "link_time": link_time,
+    }
 
 
 def bin_programs(bindir, only=None):

@@ -22,8 +22,9 @@ def run_build(command, what, cwd=None, quiet=False):
     progress as `what`: gives back its status and its whole output."""
     progress = Progress(0, quiet, what)
     lines = []
-    proc = subprocess.Popen(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                            errors="replace")
+    proc = subprocess.Popen(
+        command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace"
+    )
     for line in proc.stdout:
         lines.append(line)
         m = NINJA_STEP.match(line)

@@ -78,7 +78,7 @@ def comment_line(bindir):
         elf = read_elf(os.path.join(bindir, name))
         section = next((s for s in elf.sections() if s[0] == ".comment"), None) if elf else None
         if section:
-            lines = [x.decode("latin-1") for x in elf.data[section[4]:section[4] + section[5]].split(b"\0") if x]
+            lines = [x.decode("latin-1") for x in elf.data[section[4] : section[4] + section[5]].split(b"\0") if x]
             return next((x for x in lines if "clang" in x), lines[0] if lines else None)
     return None
 
@@ -87,8 +87,11 @@ def version_order(line):
     """The compiler's version (19.1.7, 12.2.0) from its version line, as LNT
     orders runs: the string split at its dots into integers."""
     line = line or ""
-    m = (re.search(r"clang version (\d+(?:\.\d+)+)", line) or re.search(r"\)\s+(\d+(?:\.\d+)+)\s*$", line) or
-         re.search(r"\b(\d+(?:\.\d+)+)\b", line))
+    m = (
+        re.search(r"clang version (\d+(?:\.\d+)+)", line)
+        or re.search(r"\)\s+(\d+(?:\.\d+)+)\s*$", line)
+        or re.search(r"\b(\d+(?:\.\d+)+)\b", line)
+    )
     return m.group(1) if m else None
 
 
@@ -141,9 +144,14 @@ def compiler_facts(rep):
     if not config:
         # Flags not recorded anywhere: the build is known by its folder's name.
         config = config_of(flags) if flags is not None else folder_name(rep.get("bin"))
-    return {"cc_name": compiler_kind(line, cxx), "cc_version": line or "unknown",
-            "cc_target": target_of(cxx, rep.get("bin")), "cxxflags": "unknown" if flags is None else flags,
-            "config": config, "order": version_order(line)}
+    return {
+        "cc_name": compiler_kind(line, cxx),
+        "cc_version": line or "unknown",
+        "cc_target": target_of(cxx, rep.get("bin")),
+        "cxxflags": "unknown" if flags is None else flags,
+        "config": config,
+        "order": version_order(line),
+    }
 
 
 def folder_name(bindir):
@@ -166,8 +174,9 @@ def compile_words(build, name):
     """The words of the command that compiled program `name` in a Ninja
     build folder (ninja -t commands), or None."""
     try:
-        listed = subprocess.run(["ninja", "-C", build, "-t", "commands", "bin/" + name], capture_output=True,
-                                text=True, timeout=60)
+        listed = subprocess.run(
+            ["ninja", "-C", build, "-t", "commands", "bin/" + name], capture_output=True, text=True, timeout=60
+        )
     except (OSError, subprocess.TimeoutExpired):
         return None
     line = next((x for x in listed.stdout.splitlines() if " -c " in x), None)
@@ -190,14 +199,24 @@ def flag_warnings(bindir):
     added = cache.get("CMAKE_CXX_FLAGS_" + build_type.upper(), "").strip() if build_type else ""
     where = ""
     if cache:
-        where = " (CMAKE_CXX_FLAGS gives '%s'%s)" % (given, ", the build type %s adds '%s'" % (build_type, added)
-                                                     if added else "")
+        where = " (CMAKE_CXX_FLAGS gives '%s'%s)" % (
+            given,
+            ", the build type %s adds '%s'" % (build_type, added) if added else "",
+        )
     out = []
     if len(set(levels)) > 1:
-        out.append("warning: %s was compiled with %s%s: the last, %s, is the level that counts" % (
-            names[0], " and ".join(levels), where, levels[-1]))
-    elif given and added and any(OPT_LEVEL.match(w) for w in shlex.split(added)) and \
-            not any(OPT_LEVEL.match(w) for w in shlex.split(given)):
-        out.append("warning: %s was compiled with %s, which the flags given do not hold%s" % (
-            names[0], " ".join(levels), where))
+        out.append(
+            "warning: %s was compiled with %s%s: the last, %s, is the level that counts"
+            % (names[0], " and ".join(levels), where, levels[-1])
+        )
+    elif (
+        given
+        and added
+        and any(OPT_LEVEL.match(w) for w in shlex.split(added))
+        and not any(OPT_LEVEL.match(w) for w in shlex.split(given))
+    ):
+        out.append(
+            "warning: %s was compiled with %s, which the flags given do not hold%s"
+            % (names[0], " ".join(levels), where)
+        )
     return out

@@ -22,8 +22,13 @@ NUMBER = re.compile(r"\d+")
 
 def clang_passes(command, source):
     """The passes that change the code of `source`, as clang++ tells them."""
-    done = subprocess.run(command + ["-mllvm", "-print-changed=quiet", "-c", source, "-o", os.devnull],
-                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, errors="replace")
+    done = subprocess.run(
+        command + ["-mllvm", "-print-changed=quiet", "-c", source, "-o", os.devnull],
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.PIPE,
+        text=True,
+        errors="replace",
+    )
     found = set()
     for line in done.stderr.splitlines():
         if line.startswith("***"):
@@ -36,8 +41,21 @@ def clang_passes(command, source):
 def gcc_passes(command, source):
     """(passes, counter kinds) that raise a statistics counter when g++ compiles `source`."""
     with tempfile.TemporaryDirectory(prefix="corpus-passes-") as work:
-        subprocess.run(command + ["-fdump-statistics-stats", "-dumpdir", work + "/", "-dumpbase", "unit.cpp", "-c",
-                                  source, "-o", os.path.join(work, "unit.o")], capture_output=True)
+        subprocess.run(
+            command
+            + [
+                "-fdump-statistics-stats",
+                "-dumpdir",
+                work + "/",
+                "-dumpbase",
+                "unit.cpp",
+                "-c",
+                source,
+                "-o",
+                os.path.join(work, "unit.o"),
+            ],
+            capture_output=True,
+        )
         passes, kinds = set(), set()
         for name in os.listdir(work):
             if name.endswith(".statistics"):

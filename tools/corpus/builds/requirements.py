@@ -12,9 +12,19 @@ from corpus.console import Failure, fail
 
 # The emulator that runs a target's programs here, by the first word of the
 # compiler's target triple.
-EMULATORS = {"aarch64": "qemu-aarch64", "i386": "qemu-i386", "i486": "qemu-i386", "i586": "qemu-i386",
-             "i686": "qemu-i386", "arm": "qemu-arm", "armv7l": "qemu-arm", "s390x": "qemu-s390x",
-             "riscv64": "qemu-riscv64", "powerpc64le": "qemu-ppc64le", "x86_64": "qemu-x86_64"}
+EMULATORS = {
+    "aarch64": "qemu-aarch64",
+    "i386": "qemu-i386",
+    "i486": "qemu-i386",
+    "i586": "qemu-i386",
+    "i686": "qemu-i386",
+    "arm": "qemu-arm",
+    "armv7l": "qemu-arm",
+    "s390x": "qemu-s390x",
+    "riscv64": "qemu-riscv64",
+    "powerpc64le": "qemu-ppc64le",
+    "x86_64": "qemu-x86_64",
+}
 
 
 class Missing:
@@ -52,8 +62,11 @@ def llvm_profdata(cxx, major):
         compiler.llvm_profdata(cxx, major)
         return None
     except Failure:
-        return Missing("llvm-profdata of LLVM %s" % major, "llvm-%s" % major if major else "llvm",
-                       "to merge the profiles of the pgo configuration")
+        return Missing(
+            "llvm-profdata of LLVM %s" % major,
+            "llvm-%s" % major if major else "llvm",
+            "to merge the profiles of the pgo configuration",
+        )
 
 
 def stop_if_missing(missing, command_name, skip_hint=None):

@@ -88,14 +88,18 @@ class Bisection:
         self.good_bin = self.built(self.good, "good", "good")
         self.bad_bin = self.built(self.bad, "bad", "bad")
         record = os.path.join(self.work, "record")
-        runs = {side: run_entry(self.program, entries[self.program][0], os.path.dirname(path),
-                                os.path.join(record, side), runner="")[3]
-                for side, path in (("good", self.good_bin), ("bad", self.bad_bin))}
+        runs = {
+            side: run_entry(
+                self.program, entries[self.program][0], os.path.dirname(path), os.path.join(record, side), runner=""
+            )[3]
+            for side, path in (("good", self.good_bin), ("bad", self.bad_bin))
+        }
         good_runs, bad_runs = runs["good"], runs["bad"]
         self.good_runs, self.bad_runs = good_runs, bad_runs
         if self.case is None:
-            self.case = next((i for i, (x, y) in enumerate(zip(good_runs, bad_runs), 1)
-                              if part_hashes(x) != part_hashes(y)), None)
+            self.case = next(
+                (i for i, (x, y) in enumerate(zip(good_runs, bad_runs), 1) if part_hashes(x) != part_hashes(y)), None
+            )
             if self.case is None:
                 return None
         if not 1 <= self.case <= len(good_runs):
@@ -117,9 +121,20 @@ class Bisection:
 
     # ---- clang++: -opt-bisect-limit ----
     def passes(self):
-        proc = subprocess.run(self.bad + ["-mllvm", "-opt-bisect-limit=-1", "-I" + ROOT, self.source, "-o",
-                                          os.path.join(self.work, "listing-build")], capture_output=True, text=True)
-        listing = [l for l in proc.stderr.splitlines() if l.startswith("BISECT: ")]
+        proc = subprocess.run(
+            self.bad
+            + [
+                "-mllvm",
+                "-opt-bisect-limit=-1",
+                "-I" + ROOT,
+                self.source,
+                "-o",
+                os.path.join(self.work, "listing-build"),
+            ],
+            capture_output=True,
+            text=True,
+        )
+        listing = [line for line in proc.stderr.splitlines() if line.startswith("BISECT: ")]
         os.makedirs(self.out, exist_ok=True)
         with open(os.path.join(self.out, "listing.txt"), "w") as f:
             f.write("\n".join(listing) + "\n")
@@ -130,15 +145,18 @@ class Bisection:
 
     def clang(self):
         listing = self.passes()
-        total = sum(1 for l in listing if re.match(r"^BISECT: (running|NOT running) pass \(\d+\)", l))
+        total = sum(1 for line in listing if re.match(r"^BISECT: (running|NOT running) pass \(\d+\)", line))
         if total == 0:
-            raise NoPoint("the bad command runs no pass that -opt-bisect-limit counts (is it an optimising "
-                          "clang++ build?)")
+            raise NoPoint(
+                "the bad command runs no pass that -opt-bisect-limit counts (is it an optimising clang++ build?)"
+            )
         say("bisect: the bad command runs %d passes that -opt-bisect-limit can skip" % total)
         if self.differs(self.limited(0), "limit-0"):
-            raise NoPoint("the builds differ even with every skippable pass skipped (-opt-bisect-limit=0): the "
-                          "difference comes from the front end or from code generation, which "
-                          "-opt-bisect-limit cannot skip, not from one pass")
+            raise NoPoint(
+                "the builds differ even with every skippable pass skipped (-opt-bisect-limit=0): the "
+                "difference comes from the front end or from code generation, which "
+                "-opt-bisect-limit cannot skip, not from one pass"
+            )
         if not self.differs(self.limited(total), "limit-%d" % total):
             raise NoPoint("the bad command with -opt-bisect-limit=%d (every pass) no longer differs" % total)
         lo, hi = 0, total  # lo agrees, hi differs
@@ -148,12 +166,14 @@ class Bisection:
                 hi = mid
             else:
                 lo = mid
-        line = next((l for l in listing if re.match(r"^BISECT: (?:running|NOT running) pass \(%d\) " % hi, l)), "")
+        line = next((x for x in listing if re.match(r"^BISECT: (?:running|NOT running) pass \(%d\) " % hi, x)), "")
         m = re.match(r"^BISECT: (?:running|NOT running) pass \(\d+\) (.*?) on (.*)$", line)
         pass_name, unit = (m.group(1), m.group(2)) if m else (line, "?")
-        return ("pass %d of %d, %s on %s, makes the difference" % (hi, total, pass_name, unit),
-                [("differs", self.limited(hi)), ("agrees", self.limited(hi - 1))],
-                {"pass": pass_name, "unit": unit, "limit": hi, "passes": total})
+        return (
+            "pass %d of %d, %s on %s, makes the difference" % (hi, total, pass_name, unit),
+            [("differs", self.limited(hi)), ("agrees", self.limited(hi - 1))],
+            {"pass": pass_name, "unit": unit, "limit": hi, "passes": total},
+        )
 
     # ---- g++: the optimisation flags ----
     @staticmethod
@@ -201,9 +221,11 @@ class Bisection:
             raise NoPoint("the bad command turns on no optimisation flag that the good one leaves off")
         say("bisect: %d flags the bad command changes; searching for the fewest to take back" % len(flags))
         if not self.vanishes(flags, "all-flags"):
-            raise NoPoint("the difference stays with all %d flags the bad command changes taken back (listing.txt "
-                          "names them): it comes from what no flag controls (the front end, the level itself or code "
-                          "generation)" % len(flags))
+            raise NoPoint(
+                "the difference stays with all %d flags the bad command changes taken back (listing.txt "
+                "names them): it comes from what no flag controls (the front end, the level itself or code "
+                "generation)" % len(flags)
+            )
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, self.jobs)) as pool:
             alone = list(pool.map(lambda i: self.vanishes([flags[i]], "flag-%d" % i), range(len(flags))))
         singles = [f for f, ok in zip(flags, alone) if ok]
@@ -219,48 +241,57 @@ class Bisection:
         text = "the difference vanishes with %s" % " ".join(found)
         if len(singles) > 1:
             text += " (each of these alone makes it vanish: %s)" % " ".join(singles)
-        return (text, [("agrees", self.bad + found), ("differs", self.bad)],
-                {"flags": found, "each_alone": singles, "searched": flags})
+        return (
+            text,
+            [("agrees", self.bad + found), ("differs", self.bad)],
+            {"flags": found, "each_alone": singles, "searched": flags},
+        )
 
     def go(self):
         if self.find_case() is None:
-            print("no difference: the two builds of %s agree on all its %d cases" % (self.program,
-                                                                                     len(self.good_runs)))
+            print("no difference: the two builds of %s agree on all its %d cases" % (self.program, len(self.good_runs)))
             return 1
         terms = plain_terms(self.program, self.run)
-        print("%s of %s: %s" % ("the given input" if self.given is not None else "case %d" % self.case,
-                                self.program, terms))
+        print(
+            "%s of %s: %s"
+            % ("the given input" if self.given is not None else "case %d" % self.case, self.program, terms)
+        )
         bad = self.fixed.run(outcome(runner.run(self.bad_bin, self.run, max(5.0, 10 * self.seconds))))
         if bad == self.expected:
             print("no difference: the two builds agree on case %d" % self.case)
             return 1
         print("the good build against the bad: " + run_difference(self.expected, bad))
-        write_case(self.program, self.case, self.good_runs, self.good_runs, os.path.dirname(self.good_bin),
-                   os.path.join(self.out, "case"))
+        write_case(
+            self.program,
+            self.case,
+            self.good_runs,
+            self.good_runs,
+            os.path.dirname(self.good_bin),
+            os.path.join(self.out, "case"),
+        )
+        return self.search()
+
+    def search(self):
+        """The pass (clang++) or flags (g++) found, said and written with the
+        commands that build the program with and without it."""
         kind = compiler.identify(self.bad[0])[0]
         lines = ["good: " + shown(self.good), "bad:  " + shown(self.bad)]
         try:
-            if kind == "clang":
-                text, commands, found = self.clang()
-            elif kind == "gcc":
-                text, commands, found = self.gcc()
-            else:
-                raise NoPoint("the bad compiler is neither clang++ nor g++: there is no pass or flag list to "
-                              "search")
+            if kind not in ("clang", "gcc"):
+                raise NoPoint("the bad compiler is neither clang++ nor g++: there is no pass or flag list to search")
+            text, commands, found = self.clang() if kind == "clang" else self.gcc()
         except NoPoint as e:
-            print("no pass or flag set found: %s" % e)
-            lines.append("no pass or flag set found: %s" % e)
             self.finding = "no pass or flag set found: %s" % e
-            self.finish(lines)
+            print(self.finding)
+            self.finish(lines + [self.finding])
             return 2
         self.finding = text
         print(text)
         lines.append(text)
         for what, command in commands:
-            line = "  %-8s %s %s -I%s %s -o %s" % (what + ":", shown(command[:1]), shown(command[1:]), ROOT,
-                                                   self.source, self.program)
-            print(line)
-            lines.append(line)
+            where = (what + ":", shown(command[:1]), shown(command[1:]), ROOT, self.source, self.program)
+            lines.append("  %-8s %s %s -I%s %s -o %s" % where)
+            print(lines[-1])
         self.finish(lines, found)
         return 0
 

@@ -34,8 +34,14 @@ def inlined_source(path, seen=None):
                 if not re.match(r"^\s*#\s*pragma\s+once\b", line):
                     out.append(line)
                 continue
-            header = next((h for h in (os.path.join(ROOT, m.group(1)), os.path.join(os.path.dirname(path), m.group(1)))
-                           if os.path.isfile(h)), None)
+            header = next(
+                (
+                    h
+                    for h in (os.path.join(ROOT, m.group(1)), os.path.join(os.path.dirname(path), m.group(1)))
+                    if os.path.isfile(h)
+                ),
+                None,
+            )
             if header is None:
                 fail("%s includes %s, which is not in the project" % (path, m.group(1)))
             header = os.path.realpath(header)
@@ -74,15 +80,20 @@ def written_sides(program, source, good, bad, out_dir):
 def side_runs(program, bins, tests, given):
     """{side: its runs}: of the given input, else of the program's cases."""
     if given is not None:  # the given input, and what each build does on it
-        return {side: [dict(given, test="the given input",
-                            **outcome(runner.run(os.path.join(bindir, program), given, 10.0)))]
-                for side, bindir in bins.items()}
+        return {
+            side: [
+                dict(given, test="the given input", **outcome(runner.run(os.path.join(bindir, program), given, 10.0)))
+            ]
+            for side, bindir in bins.items()
+        }
     entries = ctest_entries(tests)
     if program not in entries:
         fail("no program %s in the tests of %s" % (program, tests))
     with tempfile.TemporaryDirectory(prefix="corpus-reduce-") as scratch:
-        return {side: run_entry(program, entries[program][0], bindir, os.path.join(scratch, side))[3]
-                for side, bindir in bins.items()}
+        return {
+            side: run_entry(program, entries[program][0], bindir, os.path.join(scratch, side))[3]
+            for side, bindir in bins.items()
+        }
 
 
 def write_test(out_dir, program, good, bad):
@@ -107,21 +118,29 @@ def run_cvise(out_dir, program, test, reduced, shown_path, cvise_flags, jobs):
         print("cvise is not installed (Debian package cvise); reduce with:")
         print("    cd %s && %s" % (shlex.quote(out_dir), " ".join(shlex.quote(w) for w in command)))
         return 0
-    done = subprocess.run([cvise, "--n", str(max(1, jobs))] + command[1:], cwd=out_dir,
-                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    done = subprocess.run(
+        [cvise, "--n", str(max(1, jobs))] + command[1:],
+        cwd=out_dir,
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.PIPE,
+        text=True,
+    )
     if done.returncode != 0:
         fail("cvise failed:\n" + indent(done.stderr))
     checked = subprocess.run([test], cwd=out_dir, capture_output=True, text=True)
     if checked.returncode != 0:
         fail("the reduced source no longer differs: " + checked.stderr.strip())
     inlined = os.path.join(out_dir, program + ".inlined.cpp")
-    print("reduced to %d lines (%d bytes) from %d lines (%d bytes): %s" % (
-        line_count(reduced), os.path.getsize(reduced), line_count(inlined), os.path.getsize(inlined), shown_path))
+    print(
+        "reduced to %d lines (%d bytes) from %d lines (%d bytes): %s"
+        % (line_count(reduced), os.path.getsize(reduced), line_count(inlined), os.path.getsize(inlined), shown_path)
+    )
     return 0
 
 
-def reduce(program, good, bad, tests, out_dir, jobs, case_number=None, given=None, source=None, cvise=False,
-           cvise_flags=()):
+def reduce(
+    program, good, bad, tests, out_dir, jobs, case_number=None, given=None, source=None, cvise=False, cvise_flags=()
+):
     """Writes the reduction folder of `program` for the case on which the two
     builds ('CXX FLAGS...') differ (case_number, else the first), or for the
     input `given`; `source` is a variant's, in place of the program's own;
@@ -138,22 +157,34 @@ def reduce(program, good, bad, tests, out_dir, jobs, case_number=None, given=Non
     if given is not None:
         case_number = 1
     if case_number is None:
-        case_number = next((i for i, (x, y) in enumerate(zip(runs["good"], runs["bad"]), 1)
-                            if part_hashes(x) != part_hashes(y)), None)
+        case_number = next(
+            (i for i, (x, y) in enumerate(zip(runs["good"], runs["bad"]), 1) if part_hashes(x) != part_hashes(y)), None
+        )
         if case_number is None:
             fail("the two builds of %s agree on all its %d cases" % (program, len(runs["good"])))
-    n, terms, _ = write_case(program, case_number, runs["bad"], runs["good"], bins["bad"], os.path.join(out_dir, "case"))
+    n, terms, _ = write_case(
+        program, case_number, runs["bad"], runs["good"], bins["bad"], os.path.join(out_dir, "case")
+    )
     label = "the given input" if given is not None else "case %d" % n
     test = write_test(out_dir, program, good, bad)
     checked = subprocess.run([test], cwd=out_dir, capture_output=True, text=True)
     if checked.returncode != 0:
         fail("%s of %s is not a difference to reduce: %s" % (label, program, checked.stderr.strip()))
     print("%s of %s: %s" % (label, program, terms))
-    print("%s: %d lines, the program with its project headers inlined (kept as %s)"
-          % (shown_path, line_count(reduced), program + ".inlined.cpp"))
+    print(
+        "%s: %d lines, the program with its project headers inlined (kept as %s)"
+        % (shown_path, line_count(reduced), program + ".inlined.cpp")
+    )
     if not cvise:
         print("reduce with:")
-        print("    cd %s && %s" % (shlex.quote(out_dir), " ".join(
-            shlex.quote(w) for w in ["cvise"] + list(cvise_flags) + ["./interesting.sh", program + ".cpp"])))
+        print(
+            "    cd %s && %s"
+            % (
+                shlex.quote(out_dir),
+                " ".join(
+                    shlex.quote(w) for w in ["cvise"] + list(cvise_flags) + ["./interesting.sh", program + ".cpp"]
+                ),
+            )
+        )
         return 0
     return run_cvise(out_dir, program, test, reduced, shown_path, list(cvise_flags), jobs)

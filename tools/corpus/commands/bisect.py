@@ -14,8 +14,11 @@ from corpus.running.repro_folders import case_source, read_case
 
 
 def add_parser(sub, shared):
-    p = sub.add_parser("bisect", parents=[shared], help="find the pass (clang++) or the flags (g++) that make two "
-                                                       "builds of a program differ")
+    p = sub.add_parser(
+        "bisect",
+        parents=[shared],
+        help="find the pass (clang++) or the flags (g++) that make two builds of a program differ",
+    )
     add_compile_pair(p)
     p.add_argument("-o", "--output", help="the folder to write what it found to (default: bisect-PROGRAM)")
     p.set_defaults(handler=run)
@@ -24,8 +27,17 @@ def add_parser(sub, shared):
 def run(args):
     given = read_case(args.input, args.program) if args.input else None
     source = case_source(args.input) if args.input else None
-    bisection = Bisection(args.program, args.good, args.bad, args.tests, args.jobs, output=args.output, case=args.case,
-                          given=given, source=source)
+    bisection = Bisection(
+        args.program,
+        args.good,
+        args.bad,
+        args.tests,
+        args.jobs,
+        output=args.output,
+        case=args.case,
+        given=given,
+        source=source,
+    )
     try:
         return bisection.go()
     finally:

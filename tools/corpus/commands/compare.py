@@ -23,25 +23,46 @@ MANY_SIDED = [name for name, m in compared().items() if m.sides == "many"]
 
 
 def add_parser(sub, shared):
-    p = sub.add_parser("compare", parents=[shared], help="list the programs whose behaviour differs between two "
-                                                        "builds or reports, or compare a metric")
+    p = sub.add_parser(
+        "compare",
+        parents=[shared],
+        help="list the programs whose behaviour differs between two builds or reports, or compare a metric",
+    )
     p.add_argument("a", help="a build folder or a report")
     p.add_argument("b", help="the build folder or report to compare it with")
-    p.add_argument("more", nargs="*", metavar="C",
-                   help="more sides, for --metric size, compile_time, link_time or instructions: one column each, "
-                        "measured against A")
-    p.add_argument("--metric", choices=list(compared()),
-                   help="compare .text sizes, run times, compile or link times, or instructions executed from main "
-                        "on, instead of behaviour")
-    p.add_argument("--repeat", type=int, default=3, help="runs per side for --metric time (the minimum counts) (default: 3)")
-    p.add_argument("--changed-only", action="store_true",
-                   help="leave out of a metric table the programs whose code is identical on both sides")
-    p.add_argument("--all-cases", action="store_true",
-                   help="--metric instructions: count every case, not only each program's representative one")
-    p.add_argument("--html", metavar="FILE",
-                   help="also write a page, a column per side: every side that is a build checked (a program of "
-                        "code identical to an earlier side's once), the grid of families, the failures, the "
-                        "differences and the charts, in one HTML file")
+    p.add_argument(
+        "more",
+        nargs="*",
+        metavar="C",
+        help="more sides, for --metric size, compile_time, link_time or instructions: one column each, "
+        "measured against A",
+    )
+    p.add_argument(
+        "--metric",
+        choices=list(compared()),
+        help="compare .text sizes, run times, compile or link times, or instructions executed from main "
+        "on, instead of behaviour",
+    )
+    p.add_argument(
+        "--repeat", type=int, default=3, help="runs per side for --metric time (the minimum counts) (default: 3)"
+    )
+    p.add_argument(
+        "--changed-only",
+        action="store_true",
+        help="leave out of a metric table the programs whose code is identical on both sides",
+    )
+    p.add_argument(
+        "--all-cases",
+        action="store_true",
+        help="--metric instructions: count every case, not only each program's representative one",
+    )
+    p.add_argument(
+        "--html",
+        metavar="FILE",
+        help="also write a page, a column per side: every side that is a build checked (a program of "
+        "code identical to an earlier side's once), the grid of families, the failures, the "
+        "differences and the charts, in one HTML file",
+    )
     p.set_defaults(handler=run)
 
 
@@ -81,8 +102,13 @@ def compare(a, b, identical=()):
             first = next((c for c in failing["cases"] if c.get("failure")), None)
             side = "the first" if failing is x else "the second"
             if first:
-                differ.append((name, "fails on %s side only: case %d (%s): %s\n%s" % (
-                    side, first["n"], first["test"], first["case"], indent(first["failure"]))))
+                differ.append(
+                    (
+                        name,
+                        "fails on %s side only: case %d (%s): %s\n%s"
+                        % (side, first["n"], first["test"], first["case"], indent(first["failure"])),
+                    )
+                )
             else:
                 differ.append((name, "fails on %s side only: %s" % (side, failing["failing"][:3])))
         elif x["hash"] is not None and y["hash"] is not None and x["hash"] != y["hash"]:
@@ -103,8 +129,14 @@ def behaviour(a_side, b_side, tests, jobs, only):
             continue
         bindir = bin_folder(side)
         run = [n for n in names if n not in same]
-        sides.append({"bin": bindir, "programs": run_programs(bindir, run, entries, jobs, keep_runs=True,
-                                                              times=ninja_times(build_folder(bindir)))})
+        sides.append(
+            {
+                "bin": bindir,
+                "programs": run_programs(
+                    bindir, run, entries, jobs, keep_runs=True, times=ninja_times(build_folder(bindir))
+                ),
+            }
+        )
     return sides[0], sides[1], same
 
 
@@ -134,11 +166,16 @@ def recorded_metric(metric, names, only, changed_only):
     """--metric size, compile_time or link_time of the sides `names`: read
     from the builds' executables and logs, or from reports."""
     sides = [facts_of(side, only) for side in names]
-    missing = [side for side, rep in zip(names, sides)
-               if not any(r.get(metric.key) is not None for r in rep["programs"].values())]
+    missing = [
+        side
+        for side, rep in zip(names, sides)
+        if not any(r.get(metric.key) is not None for r in rep["programs"].values())
+    ]
     if missing and metric.key != "text_size":
-        say("corpus.py: no %s recorded for %s (a build of the matrix or of a preset keeps them in its "
-            ".ninja_log)" % (metric.key.replace("_", " "), " or ".join(missing)))
+        say(
+            "corpus.py: no %s recorded for %s (a build of the matrix or of a preset keeps them in its "
+            ".ninja_log)" % (metric.key.replace("_", " "), " or ".join(missing))
+        )
         return 2
     sides_table(sides, names, metric.value, metric.label, metric.text, changed_only=changed_only)
     return 0
@@ -151,16 +188,26 @@ def run_times(a_side, b_side, tests, jobs, only, repeat, changed_only):
     # Start-up: the median time of one case over both builds. A program is
     # measured when its cases take at least twice their start-up and 20 ms
     # more on both sides.
-    per_case = sorted(c["seconds"] for rep in (a, b) for r in rep["programs"].values() for c in r["cases"]
-                      if c.get("seconds") is not None)
+    per_case = sorted(
+        c["seconds"]
+        for rep in (a, b)
+        for r in rep["programs"].values()
+        for c in r["cases"]
+        if c.get("seconds") is not None
+    )
     startup = per_case[len(per_case) // 2] if per_case else 0.0
 
     def long_enough(x, y):
-        return all(case_seconds(r) is not None and case_seconds(r) >= max(2 * startup * len(r["cases"]),
-                                                                          startup * len(r["cases"]) + 0.02)
-                   for r in (x, y))
-    print("start-up: %.2f ms a case (the median); programs measured: those whose cases take at least twice "
-          "that and 20 ms more, the minimum of %d runs" % (1000 * startup, repeat))
+        return all(
+            case_seconds(r) is not None
+            and case_seconds(r) >= max(2 * startup * len(r["cases"]), startup * len(r["cases"]) + 0.02)
+            for r in (x, y)
+        )
+
+    print(
+        "start-up: %.2f ms a case (the median); programs measured: those whose cases take at least twice "
+        "that and 20 ms more, the minimum of %d runs" % (1000 * startup, repeat)
+    )
     metric = compared()["time"]
     rows = metric_table(a, b, case_seconds, metric.label, metric.text, long_enough, changed_only=changed_only)
     print("%d programs measured: %s" % (len(rows), " ".join(sorted(r[0] for r in rows))))
@@ -195,12 +242,17 @@ def checked_build(side, names, entries, jobs, seen):
             programs[name] = dict(known[1], reused_from=known[0], **facts)
         else:
             to_run.append(name)
-    say("compare: checking %s: %d programs (%d of identical code already checked)" % (
-        side, len(to_run), len(programs)))
+    say("compare: checking %s: %d programs (%d of identical code already checked)" % (side, len(to_run), len(programs)))
     started = time.time()
     programs.update(run_programs(bindir, to_run, entries, jobs, keep_runs=True, times=times))
-    return {"bin": bindir, "programs": programs, "start_time": started, "end_time": time.time(),
-            "checked": len(to_run), "reused": len(programs) - len(to_run)}
+    return {
+        "bin": bindir,
+        "programs": programs,
+        "start_time": started,
+        "end_time": time.time(),
+        "checked": len(to_run),
+        "reused": len(programs) - len(to_run),
+    }
 
 
 def print_behaviour(sides, reports):
@@ -243,10 +295,24 @@ def measured(metric, sides, tests, jobs, only, repeat, changed_only, all_cases):
 def run(args):
     sides = [args.a, args.b] + list(args.more or [])
     if len(sides) > 2 and args.metric not in MANY_SIDED and not (args.html and not args.metric):
-        fail("a compare of %s has two sides; more take only --metric %s" % (
-            "--metric " + args.metric if args.metric else "behaviour", "|".join(MANY_SIDED)))
-    measure = measured(compared()[args.metric], sides, args.tests, args.jobs, args.only, args.repeat,
-                       args.changed_only, args.all_cases) if args.metric else None
+        fail(
+            "a compare of %s has two sides; more take only --metric %s"
+            % ("--metric " + args.metric if args.metric else "behaviour", "|".join(MANY_SIDED))
+        )
+    measure = (
+        measured(
+            compared()[args.metric],
+            sides,
+            args.tests,
+            args.jobs,
+            args.only,
+            args.repeat,
+            args.changed_only,
+            args.all_cases,
+        )
+        if args.metric
+        else None
+    )
     if args.html:
         return with_page(sides, args.html, args.tests, args.jobs, args.only, measure)
     if measure:

@@ -23,16 +23,20 @@ MARKS = ("LEFT_OUT.txt", "corpus_lit.py", "corpus.cmake")
 
 
 def add_parser(sub, shared):
-    p = sub.add_parser("export-test-suite", parents=[shared],
-                       help="write the cases as a suite of LLVM's test-suite (and of lit, standalone)")
+    p = sub.add_parser(
+        "export-test-suite",
+        parents=[shared],
+        help="write the cases as a suite of LLVM's test-suite (and of lit, standalone)",
+    )
     p.add_argument("folder", metavar="DIR", help="the folder to write (an earlier export there is replaced)")
     p.set_defaults(handler=run)
 
 
 def check_folder(path):
     """Fails unless `path` is new, an empty folder or an earlier export."""
-    if os.path.exists(path) and (not os.path.isdir(path) or (os.listdir(path) and not all(
-            os.path.exists(os.path.join(path, m)) for m in MARKS))):
+    if os.path.exists(path) and (
+        not os.path.isdir(path) or (os.listdir(path) and not all(os.path.exists(os.path.join(path, m)) for m in MARKS))
+    ):
         fail("%s exists and is not an earlier export: name a new folder" % path)
 
 
@@ -50,8 +54,7 @@ def gather(names, entries, bindir, jobs):
     progress = Progress(len(names), what="recording and checking cases")
     with tempfile.TemporaryDirectory(prefix="corpus-export-") as scratch:
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-            futures = {pool.submit(program_cases, n, entries[n][0], entries[n][1], bindir, scratch): n
-                       for n in names}
+            futures = {pool.submit(program_cases, n, entries[n][0], entries[n][1], bindir, scratch): n for n in names}
             for future in concurrent.futures.as_completed(futures):
                 name = futures[future]
                 cases, left_out = future.result()
@@ -62,10 +65,18 @@ def gather(names, entries, bindir, jobs):
                 progress.step(name)
     progress.end()
     if failing:
-        fail("the checker fails the tests of %d program(s), whose cases cannot be exported; fix the build "
-             "(%s) or leave them out with --only:\n%s" % (
-                 len(failing), bindir, "\n".join("  %s: %s" % (n, ", ".join(t[:3]) + (" ..." if len(t) > 3 else ""))
-                                                 for n, t in sorted(failing.items()))))
+        fail(
+            "the checker fails the tests of %d program(s), whose cases cannot be exported; fix the build "
+            "(%s) or leave them out with --only:\n%s"
+            % (
+                len(failing),
+                bindir,
+                "\n".join(
+                    "  %s: %s" % (n, ", ".join(t[:3]) + (" ..." if len(t) > 3 else ""))
+                    for n, t in sorted(failing.items())
+                ),
+            )
+        )
     return results
 
 
@@ -80,10 +91,12 @@ def summary(out_dir, results, seconds):
         lines.append("%d program(s) have no case left to export: %s" % (len(empty), " ".join(empty)))
     lines.append("left out: %d (listed in %s)" % (sum(reasons.values()), os.path.join(out_dir, "LEFT_OUT.txt")))
     lines += ["  %5d: %s" % (count, REASONS[key]) for key, count in reasons.most_common()]
-    lines += ["run them in LLVM's test-suite:",
-              "  cmake -G Ninja -C TEST_SUITE/cmake/caches/O3.cmake -DTEST_SUITE_SUBDIRS=%s TEST_SUITE" % out_dir,
-              "  ninja && llvm-lit -j N -o results.json .",
-              "or standalone against a build of the corpus: lit %s --param bin=BUILD/bin" % out_dir]
+    lines += [
+        "run them in LLVM's test-suite:",
+        "  cmake -G Ninja -C TEST_SUITE/cmake/caches/O3.cmake -DTEST_SUITE_SUBDIRS=%s TEST_SUITE" % out_dir,
+        "  ninja && llvm-lit -j N -o results.json .",
+        "or standalone against a build of the corpus: lit %s --param bin=BUILD/bin" % out_dir,
+    ]
     return "\n".join(lines)
 
 

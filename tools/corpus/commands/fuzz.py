@@ -16,15 +16,31 @@ from corpus.running.checker import program_entries
 
 
 def add_parser(sub, shared):
-    p = sub.add_parser("fuzz", parents=[shared], help="run generated inputs on a build and on a reference, vetted "
-                                                     "first under the sanitizers, and show where they differ")
-    p.add_argument("builds", nargs="*", metavar="[REFERENCE] BUILD",
-                   help="the build to judge, after the reference (default: the checker's own programs)")
+    p = sub.add_parser(
+        "fuzz",
+        parents=[shared],
+        help="run generated inputs on a build and on a reference, vetted "
+        "first under the sanitizers, and show where they differ",
+    )
+    p.add_argument(
+        "builds",
+        nargs="*",
+        metavar="[REFERENCE] BUILD",
+        help="the build to judge, after the reference (default: the checker's own programs)",
+    )
     add_fuzz_options(p)
-    p.add_argument("--vet", action="store_true", help="only vet the inputs on the sanitized programs and list "
-                                                      "the faults of the corpus they find")
-    p.add_argument("-o", "--output", default="fuzz-differences", metavar="DIR",
-                   help="where each difference's repro folder is written (default: fuzz-differences)")
+    p.add_argument(
+        "--vet",
+        action="store_true",
+        help="only vet the inputs on the sanitized programs and list the faults of the corpus they find",
+    )
+    p.add_argument(
+        "-o",
+        "--output",
+        default="fuzz-differences",
+        metavar="DIR",
+        help="where each difference's repro folder is written (default: fuzz-differences)",
+    )
     p.set_defaults(handler=run)
 
 
@@ -41,8 +57,10 @@ def run(args):
         say("fuzz: " + line)
     inputs, aside, faults = counts(kept)
     print_faults(kept)
-    summary = ("%d programs, %d inputs each (seed %d): %d inputs, %d set aside (the reference runs far longer than "
-               "the cases), %d faults of the corpus" % (len(kept), args.inputs, args.seed, inputs, aside, faults))
+    summary = (
+        "%d programs, %d inputs each (seed %d): %d inputs, %d set aside (the reference runs far longer than "
+        "the cases), %d faults of the corpus" % (len(kept), args.inputs, args.seed, inputs, aside, faults)
+    )
     if args.vet:
         print("vetted " + summary)
         return 1 if faults else 0
@@ -55,6 +73,8 @@ def run(args):
     print_differences(results, build)
     differ = sum(1 for r in results.values() if r["differs"])
     ran = sum(r["inputs"] for r in results.values())
-    print("%s; %d inputs run on %s and on %s; %d programs differ%s" % (
-        summary, ran, reference, build, differ, " (%d not in the build)" % len(missing) if missing else ""))
+    print(
+        "%s; %d inputs run on %s and on %s; %d programs differ%s"
+        % (summary, ran, reference, build, differ, " (%d not in the build)" % len(missing) if missing else "")
+    )
     return 1 if differ else 0

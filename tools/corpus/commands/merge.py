@@ -12,8 +12,12 @@ def add_parser(sub, shared):
     p = sub.add_parser("merge", parents=[shared], help="join the reports of shards into one")
     p.add_argument("reports", nargs="+", metavar="REPORT", help="the shards' reports, in the corpus format")
     p.add_argument("-o", "--output", required=True, help="the merged report to write")
-    p.add_argument("--format", choices=["corpus", "lit", "lnt"], default="corpus",
-                   help="the merged report's format (default: corpus, which compare and merge read)")
+    p.add_argument(
+        "--format",
+        choices=["corpus", "lit", "lnt"],
+        default="corpus",
+        help="the merged report's format (default: corpus, which compare and merge read)",
+    )
     lnt_options(p)
     p.set_defaults(handler=run)
 
@@ -23,15 +27,19 @@ def merge(paths):
     first_path, first = reports[0]
     for path, rep in reports[1:]:
         if rep.get("build") != first.get("build"):
-            fail("%s and %s are reports of different builds (%s against %s)" % (
-                first_path, path, first.get("build") or "no build recorded", rep.get("build") or "no build recorded"))
+            fail(
+                "%s and %s are reports of different builds (%s against %s)"
+                % (first_path, path, first.get("build") or "no build recorded", rep.get("build") or "no build recorded")
+            )
     shards = {}
     for path, rep in reports:
         if rep.get("shard"):
             k, n = rep["shard"]
             if first.get("shard") and first["shard"][1] != n:
-                fail("%s is shard %d/%d and %s shard %d/%d: shares of different splits" % (
-                    first_path, first["shard"][0], first["shard"][1], path, k, n))
+                fail(
+                    "%s is shard %d/%d and %s shard %d/%d: shares of different splits"
+                    % (first_path, first["shard"][0], first["shard"][1], path, k, n)
+                )
             if k in shards:
                 fail("%s and %s are both shard %d/%d" % (shards[k], path, k, n))
             shards[k] = path
@@ -39,8 +47,10 @@ def merge(paths):
         for other_path, other in reports[:i]:
             both = sorted(set(rep["programs"]) & set(other["programs"]))
             if both:
-                fail("%s and %s overlap: both ran %d programs (%s%s)" % (
-                    other_path, path, len(both), ", ".join(both[:5]), ", ..." if len(both) > 5 else ""))
+                fail(
+                    "%s and %s overlap: both ran %d programs (%s%s)"
+                    % (other_path, path, len(both), ", ".join(both[:5]), ", ..." if len(both) > 5 else "")
+                )
     merged = {k: v for k, v in first.items() if k not in ("programs", "shard", "start_time", "end_time")}
     merged["programs"] = {}
     for _, rep in reports:
@@ -62,7 +72,6 @@ def run(args):
     reports.write(merged, args.output, args.format, args.machine, args.run_order)
     summary(merged)
     if missing:
-        print("shards missing: %s of %d" % (", ".join(str(k) for k in missing),
-                                             len(missing) + len(args.reports)))
+        print("shards missing: %s of %d" % (", ".join(str(k) for k in missing), len(missing) + len(args.reports)))
     print("%d reports merged into %s" % (len(args.reports), args.output))
     return 1 if any(r["failed"] for r in merged["programs"].values()) else 0

@@ -19,16 +19,28 @@ from corpus.variants import made
 
 
 def add_parser(sub, shared):
-    p = sub.add_parser("passes", parents=[shared], help="which optimisations change each program (and its "
-                                                       "variants): a table of passes, passes.json and a page")
+    p = sub.add_parser(
+        "passes",
+        parents=[shared],
+        help="which optimisations change each program (and its variants): a table of passes, passes.json and a page",
+    )
     p.add_argument("--cxx", required=True, metavar="COMPILER", help="g++ or clang++ (a name or a path)")
-    p.add_argument("--options", default="-O2", metavar="FLAGS", help="the flags, after the suite's own "
-                                                                     "(default: -O2)")
-    p.add_argument("--variants", type=int, default=0, metavar="N",
-                   help="also the N variants a program that variants and matrix --variants make (default 0)")
+    p.add_argument("--options", default="-O2", metavar="FLAGS", help="the flags, after the suite's own (default: -O2)")
+    p.add_argument(
+        "--variants",
+        type=int,
+        default=0,
+        metavar="N",
+        help="also the N variants a program that variants and matrix --variants make (default 0)",
+    )
     p.add_argument("--seed", type=int, default=1, help="the seed of the variants (default 1)")
-    p.add_argument("-o", "--output", default="passes.json", metavar="FILE",
-                   help="where the passes of every program are written (default: passes.json)")
+    p.add_argument(
+        "-o",
+        "--output",
+        default="passes.json",
+        metavar="FILE",
+        help="where the passes of every program are written (default: passes.json)",
+    )
     p.add_argument("--html", metavar="FILE", help="also write a page: the passes against the folders")
     p.set_defaults(handler=run)
 
@@ -41,9 +53,11 @@ def print_table(found, names, kind):
         print(fmt % (p[:60], len(own.get(p, ())), len(every[p])))
     line = "%d passes change the %d programs' code, %d with their variants" % (len(own), len(names), len(every))
     if kind == "gcc":
-        line = "%d passes raise a statistics counter (%d kinds) for the %d programs, %d (%d kinds) with their " \
-               "variants" % (len(own), len(counter_kinds(found, False)), len(names), len(every),
-                             len(counter_kinds(found, True)))
+        line = (
+            "%d passes raise a statistics counter (%d kinds) for the %d programs, %d (%d kinds) with their "
+            "variants"
+            % (len(own), len(counter_kinds(found, False)), len(names), len(every), len(counter_kinds(found, True)))
+        )
     print(line)
 
 
@@ -58,18 +72,30 @@ def run(args):
         kept = made.variants(args.tests, names, entries, args.variants, args.seed, args.jobs)
         with tempfile.TemporaryDirectory(prefix="corpus-passes-") as work:
             sources.update(made.write_sources(kept, work))
-            found = measure(kind, [cxx] + PROJECT_FLAGS + shlex.split(args.options) + ["-I" + ROOT], sources,
-                            args.jobs)
+            found = measure(kind, [cxx] + PROJECT_FLAGS + shlex.split(args.options) + ["-I" + ROOT], sources, args.jobs)
     else:
         found = measure(kind, [cxx] + PROJECT_FLAGS + shlex.split(args.options) + ["-I" + ROOT], sources, args.jobs)
     print_table(found, set(names), kind)
     with open(args.output, "w") as f:
-        json.dump({"compiler": cxx, "compiler_version": version, "kind": kind, "flags": args.options,
-                   "variants": args.variants, "seed": args.seed, "units": found,
-                   "folders": {n: folder_of(n) for n in names}}, f, indent=1, sort_keys=True)
+        json.dump(
+            {
+                "compiler": cxx,
+                "compiler_version": version,
+                "kind": kind,
+                "flags": args.options,
+                "variants": args.variants,
+                "seed": args.seed,
+                "units": found,
+                "folders": {n: folder_of(n) for n in names},
+            },
+            f,
+            indent=1,
+            sort_keys=True,
+        )
         f.write("\n")
     say("passes written to %s" % args.output)
     if args.html:
         from corpus.page.page import write_passes_page
+
         write_passes_page(args.output, args.html)
     return 0

@@ -17,17 +17,31 @@ def add_parser(sub, shared):
     p = sub.add_parser("report", parents=[shared], help="run every case against a build and write a report")
     p.add_argument("build", help="the build folder whose bin/ holds the programs to check")
     p.add_argument("-o", "--output", default="report.json", help="the report to write (default: report.json)")
-    p.add_argument("--format", choices=["corpus", "lit", "lnt"], default="corpus",
-                   help="corpus: this tool's report (compare, merge and repro read it); lit: lit's results JSON "
-                        "(LLVM's utils/compare.py reads it); lnt: an LNT report (format version 2) (default: corpus)")
-    p.add_argument("--shard", metavar="K/N", type=cli_options.shard_arg,
-                   help="only the K-th of N shares of the programs (merge joins the shares' reports)")
-    p.add_argument("--instructions", action="store_true",
-                   help="also count each program's instructions from main on (valgrind), on its representative "
-                        "case: in its own executable (instructions) and with the C library's (instructions_total)")
+    p.add_argument(
+        "--format",
+        choices=["corpus", "lit", "lnt"],
+        default="corpus",
+        help="corpus: this tool's report (compare, merge and repro read it); lit: lit's results JSON "
+        "(LLVM's utils/compare.py reads it); lnt: an LNT report (format version 2) (default: corpus)",
+    )
+    p.add_argument(
+        "--shard",
+        metavar="K/N",
+        type=cli_options.shard_arg,
+        help="only the K-th of N shares of the programs (merge joins the shares' reports)",
+    )
+    p.add_argument(
+        "--instructions",
+        action="store_true",
+        help="also count each program's instructions from main on (valgrind), on its representative "
+        "case: in its own executable (instructions) and with the C library's (instructions_total)",
+    )
     lnt_options(p)
-    p.add_argument("--html", metavar="FILE", help="also write a page of the report: the grid of families, the "
-                                                  "failures and the charts, in one HTML file")
+    p.add_argument(
+        "--html",
+        metavar="FILE",
+        help="also write a page of the report: the grid of families, the failures and the charts, in one HTML file",
+    )
     p.set_defaults(handler=run)
 
 

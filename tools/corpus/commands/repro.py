@@ -14,8 +14,9 @@ from corpus.running.repro_folders import write_case
 def add_parser(sub, shared):
     p = sub.add_parser("repro", parents=[shared], help="write a self-contained folder that reruns one case")
     p.add_argument("program", help="the program's name")
-    p.add_argument("--case", type=int, help="the case number the reports show (default: the first failing or "
-                                            "differing one)")
+    p.add_argument(
+        "--case", type=int, help="the case number the reports show (default: the first failing or differing one)"
+    )
     p.add_argument("--bin", help="the programs to take the case from (default: the bin folder of --tests)")
     p.add_argument("-o", "--output", required=True, help="the folder to write")
     p.set_defaults(handler=run)
@@ -46,8 +47,9 @@ def repro(program, case_number, bindir, tests, out_dir):
         failing = set(failing)
         case_number = next((i for i, r in enumerate(runs, 1) if r.get("test") in failing), None)
         if case_number is None:
-            case_number = next((i for i, (r, q) in enumerate(zip(runs, ref_runs), 1)
-                                if part_hashes(r) != part_hashes(q)), None)
+            case_number = next(
+                (i for i, (r, q) in enumerate(zip(runs, ref_runs), 1) if part_hashes(r) != part_hashes(q)), None
+            )
         if case_number is None:
             fail("no case of %s fails or differs from %s: name one with --case N" % (program, reference))
     return write_case(program, case_number, runs, ref_runs, bindir, out_dir)

@@ -19,16 +19,29 @@ from corpus.variants.checking import build, check, counts, differences, print_di
 
 
 def add_parser(sub, shared):
-    p = sub.add_parser("variants", parents=[shared], help="build and check equivalent variants of every program "
-                                                         "(code deleted where its cases never run, code that "
-                                                         "checks itself added, its own code reshaped)")
+    p = sub.add_parser(
+        "variants",
+        parents=[shared],
+        help="build and check equivalent variants of every program "
+        "(code deleted where its cases never run, code that "
+        "checks itself added, its own code reshaped)",
+    )
     p.add_argument("--cxx", required=True, metavar="COMPILER", help="the compiler under test (g++, clang++ or a path)")
-    p.add_argument("--options", default="-O2", metavar="FLAGS", help="the flags the variants are built with, after "
-                                                                     "the suite's own (default: -O2)")
+    p.add_argument(
+        "--options",
+        default="-O2",
+        metavar="FLAGS",
+        help="the flags the variants are built with, after the suite's own (default: -O2)",
+    )
     add_variant_options(p)
-    p.add_argument("-o", "--output", default="variants", metavar="DIR",
-                   help="where the vetted variants' sources are kept (DIR/<program>/<k>.cpp), built (DIR/build) "
-                        "and each difference's repro folder written (DIR/differences) (default: variants)")
+    p.add_argument(
+        "-o",
+        "--output",
+        default="variants",
+        metavar="DIR",
+        help="where the vetted variants' sources are kept (DIR/<program>/<k>.cpp), built (DIR/build) "
+        "and each difference's repro folder written (DIR/differences) (default: variants)",
+    )
     p.set_defaults(handler=run)
 
 
@@ -44,17 +57,34 @@ def run(args):
     made_count, vetted, dropped = counts(kept)
     seconds, bindir, broken = build(cxx, args.options, kept, out, os.path.join(out, "build"), args.jobs)
     for executable, message in sorted(broken.items()):
-        print("DOES NOT BUILD %s:\n%s" % (executable, "\n".join("    " + l for l in message.splitlines()[:12])))
+        print("DOES NOT BUILD %s:\n%s" % (executable, "\n".join("    " + line for line in message.splitlines()[:12])))
     check_started = time.monotonic()
     found = check(kept, bindir, args.jobs)
     check_seconds = time.monotonic() - check_started
     listed = differences(found, kept, bindir, bin_folder(args.tests), os.path.join(out, "differences"))
     print_differences(listed, cxx, args.options)
     ran = sum(r for _, r in found.values())
-    print("%d programs, %d variants each (seed %d): %d made, %d vetted, %d dropped (the sanitizers, another "
-          "outcome, or no case left), %d built with %s %s, %d not built, %d case runs checked, %d programs differ; "
-          "making and vetting %.0f s, building %.0f s, checking %.0f s" % (
-              len(kept), args.per_program, args.seed, made_count, vetted, dropped, vetted - len(broken), args.cxx,
-              args.options, len(broken), ran, len(listed), made_seconds, seconds, check_seconds))
+    print(
+        "%d programs, %d variants each (seed %d): %d made, %d vetted, %d dropped (the sanitizers, another "
+        "outcome, or no case left), %d built with %s %s, %d not built, %d case runs checked, %d programs differ; "
+        "making and vetting %.0f s, building %.0f s, checking %.0f s"
+        % (
+            len(kept),
+            args.per_program,
+            args.seed,
+            made_count,
+            vetted,
+            dropped,
+            vetted - len(broken),
+            args.cxx,
+            args.options,
+            len(broken),
+            ran,
+            len(listed),
+            made_seconds,
+            seconds,
+            check_seconds,
+        )
+    )
     say("variants: sources in %s/<program>/<k>.cpp" % os.path.relpath(out))
     return 1 if listed or broken else 0

@@ -36,9 +36,42 @@ FNV_LIMIT = 4 << 20
 # Words that the test-suite's parser of RUN lines (litsupport's
 # shellcommand) takes for shell syntax, and texts that lit, CMake or the
 # test-suite's llvm_add_test would read as their own.
-SHELL_WORDS = {"!", "{", "}", "case", "do", "done", "elif", "else", "esac", "fi", "for", "if", "in", "then",
-               "until", "while", ";;", "<<", ">>", "<&", ">&", "<>", "<<-", ">|", "(", ")", ";", "&&", "||",
-               "|", "&", "<", ">", "2>"}
+SHELL_WORDS = {
+    "!",
+    "{",
+    "}",
+    "case",
+    "do",
+    "done",
+    "elif",
+    "else",
+    "esac",
+    "fi",
+    "for",
+    "if",
+    "in",
+    "then",
+    "until",
+    "while",
+    ";;",
+    "<<",
+    ">>",
+    "<&",
+    ">&",
+    "<>",
+    "<<-",
+    ">|",
+    "(",
+    ")",
+    ";",
+    "&&",
+    "||",
+    "|",
+    "&",
+    "<",
+    ">",
+    "2>",
+}
 
 
 FOREIGN_TEXTS = ("$<", "#_MARKER_#", "$EXECUTABLE$")
@@ -115,8 +148,12 @@ def replay(program, run, timeout):
     got = runner.run(program, run, timeout, cap=None)
     if got.timed_out:
         return None
-    return {"out": latin1(got.out), "err": latin1(got.err), "code": exit_code(got.as_dict()),
-            "files": {name: latin1(value) for name, value in got.files.items()}}
+    return {
+        "out": latin1(got.out),
+        "err": latin1(got.err),
+        "code": exit_code(got.as_dict()),
+        "files": {name: latin1(value) for name, value in got.files.items()},
+    }
 
 
 def recorded_expectation(run, fixed, labels):

@@ -18,8 +18,16 @@ from corpus.tree import PROJECT_FLAGS, ROOT, program_sources
 SUITE_FILES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "testsuite")
 
 
-COPIED = ("corpus.cmake", "corpus_lit.py", "lit.cfg", "test-suite.cfg", "corpus-files.sh", "corpus-hash.sh",
-          "corpus-folders.sh", "README.md")
+COPIED = (
+    "corpus.cmake",
+    "corpus_lit.py",
+    "lit.cfg",
+    "test-suite.cfg",
+    "corpus-files.sh",
+    "corpus-hash.sh",
+    "corpus-folders.sh",
+    "README.md",
+)
 # The masking of varying parts, as repro folders have it.
 MASK = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "scripts", "mask.py")
 
@@ -139,7 +147,8 @@ def write_top(out_dir, relatives, left_out):
     with open(os.path.join(SUITE_FILES, "CMakeLists.txt.in")) as f:
         text = f.read()
     text = text.replace("@FLAGS@", " ".join(PROJECT_FLAGS)).replace(
-        "@PROGRAMS@", "".join("add_subdirectory(%s)\n" % r for r in sorted(relatives)))
+        "@PROGRAMS@", "".join("add_subdirectory(%s)\n" % r for r in sorted(relatives))
+    )
     write_bytes(os.path.join(out_dir, "CMakeLists.txt"), text.encode())
     write_bytes(os.path.join(out_dir, "corpus-empty"), b"")
     shutil.copytree(os.path.join(ROOT, "common"), os.path.join(out_dir, "common"))

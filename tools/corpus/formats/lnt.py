@@ -16,8 +16,9 @@ LNT_FAIL = 1
 
 def suite_revision():
     try:
-        return subprocess.run(["git", "-C", ROOT, "rev-parse", "--short", "HEAD"], capture_output=True, text=True,
-                              check=True).stdout.strip()
+        return subprocess.run(
+            ["git", "-C", ROOT, "rev-parse", "--short", "HEAD"], capture_output=True, text=True, check=True
+        ).stdout.strip()
     except (OSError, subprocess.CalledProcessError):
         return "unknown"
 
@@ -57,12 +58,27 @@ def lnt_report(rep, machine=None, run_order=None):
     facts = origin.compiler_facts(rep)
     order = run_order or facts["order"] or "0"
     tests = [t for name in sorted(rep["programs"]) for t in lnt_tests(rep["programs"][name])]
-    run = {"start_time": lnt_time(rep.get("start_time")), "end_time": lnt_time(rep.get("end_time")),
-           "llvm_project_revision": order, "run_order": order, "corpus_revision": rep.get("revision") or suite_revision(),
-           "cc_name": facts["cc_name"], "cc_version": facts["cc_version"], "cc_target": facts["cc_target"],
-           "cxxflags": facts["cxxflags"], "config": facts["config"],
-           "no_errors": str(not any(r["failed"] for r in rep["programs"].values())), "bin": rep.get("bin", "")}
-    return {"format_version": "2",
-            "machine": {"name": machine or origin.machine_name(facts["cc_name"], facts["config"]),
-                        "hardware": platform.machine(), "os": "%s %s" % (platform.system(), platform.release())},
-            "run": run, "tests": tests}
+    run = {
+        "start_time": lnt_time(rep.get("start_time")),
+        "end_time": lnt_time(rep.get("end_time")),
+        "llvm_project_revision": order,
+        "run_order": order,
+        "corpus_revision": rep.get("revision") or suite_revision(),
+        "cc_name": facts["cc_name"],
+        "cc_version": facts["cc_version"],
+        "cc_target": facts["cc_target"],
+        "cxxflags": facts["cxxflags"],
+        "config": facts["config"],
+        "no_errors": str(not any(r["failed"] for r in rep["programs"].values())),
+        "bin": rep.get("bin", ""),
+    }
+    return {
+        "format_version": "2",
+        "machine": {
+            "name": machine or origin.machine_name(facts["cc_name"], facts["config"]),
+            "hardware": platform.machine(),
+            "os": "%s %s" % (platform.system(), platform.release()),
+        },
+        "run": run,
+        "tests": tests,
+    }

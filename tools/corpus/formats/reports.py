@@ -33,8 +33,9 @@ def load_report(path, only=None):
 
 def write_report(rep, path):
     """The report as JSON, without the whole runs kept for a compare."""
-    slim = dict(rep, programs={n: {k: v for k, v in r.items() if not k.startswith("_")}
-                               for n, r in rep["programs"].items()})
+    slim = dict(
+        rep, programs={n: {k: v for k, v in r.items() if not k.startswith("_")} for n, r in rep["programs"].items()}
+    )
     with open(path, "w") as f:
         json.dump(slim, f, sort_keys=True, separators=(",", ":"))
 
@@ -90,6 +91,7 @@ def facts_of(side, only=None):
     times = ninja_times(build_folder(bindir))
     programs = {}
     for name in bin_programs(bindir, only):
-        programs[name] = dict(program_facts(bindir, name, times), program=name, folder=folder_of(name),
-                              family=family_of(name))
+        programs[name] = dict(
+            program_facts(bindir, name, times), program=name, folder=folder_of(name), family=family_of(name)
+        )
     return {"bin": bindir, "programs": programs}

@@ -17,9 +17,12 @@ def percent(vx, vy):
 def identical_code(*sides):
     """The programs whose code hash is known and the same on every side."""
     common = set.intersection(*(set(s["programs"]) for s in sides))
-    return {n for n in common
-            if sides[0]["programs"][n].get("code_hash") and
-            all(s["programs"][n].get("code_hash") == sides[0]["programs"][n].get("code_hash") for s in sides[1:])}
+    return {
+        n
+        for n in common
+        if sides[0]["programs"][n].get("code_hash")
+        and all(s["programs"][n].get("code_hash") == sides[0]["programs"][n].get("code_hash") for s in sides[1:])
+    }
 
 
 def metric_rows(sides, key, qualifies=None, same=()):
@@ -61,8 +64,10 @@ def metric_table(a, b, key, label, unit, qualifies=None, changed_only=False):
     print("%-14s %9s %14s %14s %12s %10s" % ("folder", "programs", "A total", "B total", "change", "geo mean"))
     for folder, items in by_folder(rows):
         tx, ty = sum(v[0] for v in items), sum(v[1] for v in items)
-        print("%-14s %9d %14s %14s %12s %+9.1f%%" % (folder, len(items), unit(tx), unit(ty), unit(ty - tx, True),
-                                                   change_of(items, 1)))
+        print(
+            "%-14s %9d %14s %14s %12s %+9.1f%%"
+            % (folder, len(items), unit(tx), unit(ty), unit(ty - tx, True), change_of(items, 1))
+        )
     if changed_only:
         print("%d programs with identical code on both sides left out" % len(same))
     return [(name, folder, vx, vy) for name, folder, (vx, vy) in rows]
@@ -89,15 +94,27 @@ def sides_table(sides, names, key, label, unit, qualifies=None, changed_only=Fal
     head = ["%-40s %14s" % ("program", "A " + label)] + ["%14s %8s" % (x + " " + label, x + " %") for x in letters[1:]]
     print(" ".join(head))
     for name, _, values in rows:
-        print(" ".join(["%-40s %14s" % (name, unit(values[0]))] +
-                       ["%14s %8s" % (unit(v), percent(values[0], v)) for v in values[1:]]))
+        print(
+            " ".join(
+                ["%-40s %14s" % (name, unit(values[0]))]
+                + ["%14s %8s" % (unit(v), percent(values[0], v)) for v in values[1:]]
+            )
+        )
     print()
-    print(" ".join(["%-14s %9s %14s" % ("folder", "programs", "A total")] +
-                   ["%14s %10s" % (x + " total", x + " geo mean") for x in letters[1:]]))
+    print(
+        " ".join(
+            ["%-14s %9s %14s" % ("folder", "programs", "A total")]
+            + ["%14s %10s" % (x + " total", x + " geo mean") for x in letters[1:]]
+        )
+    )
     for folder, items in by_folder(rows):
         totals = [sum(v[i] for v in items) for i in range(len(sides))]
-        print(" ".join(["%-14s %9d %14s" % (folder, len(items), unit(totals[0]))] +
-                       ["%14s %+9.1f%%" % (unit(totals[i]), change_of(items, i)) for i in range(1, len(sides))]))
+        print(
+            " ".join(
+                ["%-14s %9d %14s" % (folder, len(items), unit(totals[0]))]
+                + ["%14s %+9.1f%%" % (unit(totals[i]), change_of(items, i)) for i in range(1, len(sides))]
+            )
+        )
     if changed_only:
         print("%d programs with identical code on every side left out" % len(same))
     return rows

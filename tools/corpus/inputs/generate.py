@@ -55,8 +55,12 @@ class Shape:
         for r in runs:
             if not plain(r):
                 continue
-            run = {"argv": list(r.get("argv") or []), "input": r.get("input", ""),
-                   "files_in": dict(r.get("files_in") or {}), "dirs": list(r.get("dirs") or [])}
+            run = {
+                "argv": list(r.get("argv") or []),
+                "input": r.get("input", ""),
+                "files_in": dict(r.get("files_in") or {}),
+                "dirs": list(r.get("dirs") or []),
+            }
             if not run["argv"]:
                 continue
             k = key(run)
@@ -73,8 +77,12 @@ class Shape:
         self.starts_first = "execvp(argv[1]" in source or "execv(argv[1]" in source
         self.commands = sorted({r["argv"][1] for r in self.bases if len(r["argv"]) > 1})
         args = [a for r in self.bases for a in r["argv"][1:]]
-        self.floats = any(FLOAT.match(a) and not NUMBER.match(a) for a in args) or "strtod" in source \
-            or "atof" in source or "strtof" in source
+        self.floats = (
+            any(FLOAT.match(a) and not NUMBER.match(a) for a in args)
+            or "strtod" in source
+            or "atof" in source
+            or "strtof" in source
+        )
         self.numbers = any(NUMBER.match(a) or FLOAT.match(a) for a in args)
         self.stdin = any(r["input"] for r in self.bases)
         self.files = any(r["files_in"] for r in self.bases)
@@ -83,13 +91,15 @@ class Shape:
 
 def plain(run):
     """Whether a recorded run can be a base: its bytes whole, not cut at 1 MiB."""
-    return isinstance(run.get("input", ""), str) and all(isinstance(v, str)
-                                                          for v in (run.get("files_in") or {}).values())
+    return isinstance(run.get("input", ""), str) and all(
+        isinstance(v, str) for v in (run.get("files_in") or {}).values()
+    )
 
 
 def key(run):
-    return json.dumps([run["argv"], run.get("input", ""), run.get("files_in") or {}, sorted(run.get("dirs") or [])],
-                      sort_keys=True)
+    return json.dumps(
+        [run["argv"], run.get("input", ""), run.get("files_in") or {}, sorted(run.get("dirs") or [])], sort_keys=True
+    )
 
 
 def text_value(rng, shape, old):
@@ -120,10 +130,15 @@ def change_count(rng, shape, run):
     how = rng.randrange(4)
     if how == 0 and len(argv) > 1:  # one fewer
         at = rng.randrange(1, len(argv))
-        run["argv"] = argv[:at] + argv[at + 1:]
+        run["argv"] = argv[:at] + argv[at + 1 :]
     elif how == 1:  # one more
-        extra = argv[-1] if len(argv) > 1 and rng.random() < 0.5 else (
-            number_text(rng, shape.floats) if shape.numbers and rng.random() < 0.6 else text_value(rng, shape, "x"))
+        extra = (
+            argv[-1]
+            if len(argv) > 1 and rng.random() < 0.5
+            else (
+                number_text(rng, shape.floats) if shape.numbers and rng.random() < 0.6 else text_value(rng, shape, "x")
+            )
+        )
         run["argv"] = argv + [extra]
     elif how == 2:  # none
         run["argv"] = argv[:1]
@@ -188,12 +203,13 @@ def changed_lines(rng, shape, text):
         numbers = list(NUMBER_IN_TEXT.finditer(lines[at]))
         if numbers:
             m = rng.choice(numbers)
-            lines[at] = lines[at][:m.start()] + number_text(rng, shape.floats).strip("\t") + lines[at][m.end():]
+            lines[at] = lines[at][: m.start()] + number_text(rng, shape.floats).strip("\t") + lines[at][m.end() :]
         else:
             lines[at] = as_line(number_text(rng, shape.floats), lines[at])
     elif how == 1 and shape.sizes:  # a line at or past a buffer's size
-        lines[at] = as_line(sized_text(rng, max(0, rng.choice(shape.sizes) + rng.choice((-2, -1, 0, 1, 2)))),
-                            lines[at] or "\n")
+        lines[at] = as_line(
+            sized_text(rng, max(0, rng.choice(shape.sizes) + rng.choice((-2, -1, 0, 1, 2)))), lines[at] or "\n"
+        )
     elif how == 2:  # no final newline
         lines[-1] = lines[-1].rstrip("\r\n")
         if not lines[-1] and len(lines) > 1:
@@ -209,7 +225,7 @@ def changed_lines(rng, shape, text):
     elif how == 7:  # more of it
         lines = lines + [rng.choice(lines) for _ in range(rng.choice((1, 2, 10, 100)))]
     elif how == 8:  # less of it
-        lines = lines[:at] + lines[at + 1:]
+        lines = lines[:at] + lines[at + 1 :]
     else:  # a number alone on the line
         lines[at] = as_line(number_text(rng, shape.floats), lines[at] or "\n")
     return "".join(lines)
@@ -235,15 +251,28 @@ def change_argv0(rng, shape, run):
     return run
 
 
-CHANGES = {"count": change_count, "number": change_number, "text": change_text, "path": change_path,
-           "stdin": change_stdin, "file": change_file, "argv0": change_argv0}
+CHANGES = {
+    "count": change_count,
+    "number": change_number,
+    "text": change_text,
+    "path": change_path,
+    "stdin": change_stdin,
+    "file": change_file,
+    "argv0": change_argv0,
+}
 
 
 def kinds_of(shape):
     """The kinds of change, in turn, weighed by what the program's cases give it."""
-    weights = [("number", 3 if shape.numbers or shape.floats else 1), ("count", 2), ("text", 2),
-               ("stdin", 4 if shape.stdin else 0), ("file", 3 if shape.files else 0),
-               ("path", 1 if shape.paths else 0), ("argv0", 1 if len(shape.argv0s) > 1 else 0)]
+    weights = [
+        ("number", 3 if shape.numbers or shape.floats else 1),
+        ("count", 2),
+        ("text", 2),
+        ("stdin", 4 if shape.stdin else 0),
+        ("file", 3 if shape.files else 0),
+        ("path", 1 if shape.paths else 0),
+        ("argv0", 1 if len(shape.argv0s) > 1 else 0),
+    ]
     cycle = []
     for turn in range(4):
         cycle += [kind for kind, weight in weights if weight > turn]
@@ -251,20 +280,61 @@ def kinds_of(shape):
 
 
 def fresh(run):
-    return {"argv": list(run["argv"]), "input": run["input"], "files_in": dict(run["files_in"]),
-            "dirs": list(run["dirs"])}
+    return {
+        "argv": list(run["argv"]),
+        "input": run["input"],
+        "files_in": dict(run["files_in"]),
+        "dirs": list(run["dirs"]),
+    }
 
 
 # Values every number a program reads is tried with first, the likeliest to
 # matter first: the limits of int and their neighbours, signs, blanks, a
 # trailing non-digit, digits past any limit, the limits of a 64-bit number.
-NUMBER_CHECKLIST = ["0", "1", "-1", "2147483647", "-2147483648", "+7", "2147483648", " 7", "-2147483649", "7x",
-                    "-", "99999999999999999999", "9223372036854775807", "-9223372036854775808", "007", "4294967296",
-                    "2", "-0", "+", "255", "-129", "65536"]
+NUMBER_CHECKLIST = [
+    "0",
+    "1",
+    "-1",
+    "2147483647",
+    "-2147483648",
+    "+7",
+    "2147483648",
+    " 7",
+    "-2147483649",
+    "7x",
+    "-",
+    "99999999999999999999",
+    "9223372036854775807",
+    "-9223372036854775808",
+    "007",
+    "4294967296",
+    "2",
+    "-0",
+    "+",
+    "255",
+    "-129",
+    "65536",
+]
 
 
-FLOAT_CHECKLIST = ["0", "-0.0", "0.1", "2.5", "-1.5", "1e308", "1e309", "4.9e-324", "nan", "inf", "-inf",
-                   "2147483648.5", "1e", "+7.25", " 3.5", "3.5x"]
+FLOAT_CHECKLIST = [
+    "0",
+    "-0.0",
+    "0.1",
+    "2.5",
+    "-1.5",
+    "1e308",
+    "1e309",
+    "4.9e-324",
+    "nan",
+    "inf",
+    "-inf",
+    "2147483648.5",
+    "1e",
+    "+7.25",
+    " 3.5",
+    "3.5x",
+]
 
 
 def checklist(shape):
@@ -275,8 +345,24 @@ def checklist(shape):
     many, standard input and files empty, without their final newline, with
     \r\n and cut to their first line, paths missing, empty and a folder."""
     base = (shape.accepted or shape.bases)[0]
-    queues = []
-    argv = base["argv"]
+    queues = argument_checklists(shape, base)
+    reader = next((b for b in shape.accepted + shape.bases if b["input"]), None)
+    if reader:
+        queues.append(text_checklist(reader, reader["input"], lambda r, t: dict(r, input=t)))
+    holder = next((b for b in shape.accepted + shape.bases if b["files_in"]), None)
+    for name in sorted(holder["files_in"]) if holder else []:
+        queues += file_checklists(holder, name)
+    while any(queues):
+        for queue in queues:
+            if queue:
+                yield queue.pop(0)
+
+
+def argument_checklists(shape, base):
+    """A queue per argument of `base` (a number through its checklist, a
+    text empty, changed by a letter and at a buffer's edge; a file's name
+    left to the files' queues), then one of argument counts."""
+    queues, argv = [], base["argv"]
     for at in range(2 if shape.starts_first else 1, len(argv)):
         if NUMBER.match(argv[at]) or FLOAT.match(argv[at]):
             values = FLOAT_CHECKLIST if shape.floats else NUMBER_CHECKLIST
@@ -284,27 +370,33 @@ def checklist(shape):
             continue
         else:
             edge = shape.sizes[0] if shape.sizes else 16
-            values = ["", changed_keyword(random.Random(argv[at]), argv[at]), "a" * (edge - 1), "a" * edge,
-                      "a" * (edge + 1), "\xe9t\xe9"]
-        queues.append([dict(fresh(base), argv=argv[:at] + [v] + argv[at + 1:]) for v in values])
-    queues.append([dict(fresh(base), argv=argv[:1]), dict(fresh(base), argv=argv[:-1]),
-                   dict(fresh(base), argv=argv + [argv[-1]]), dict(fresh(base), argv=argv + argv[1:] * 40)])
-    reader = next((b for b in shape.accepted + shape.bases if b["input"]), None)
-    if reader:
-        queues.append(text_checklist(reader, reader["input"], lambda r, t: dict(r, input=t)))
-    holder = next((b for b in shape.accepted + shape.bases if b["files_in"]), None)
-    for name in sorted(holder["files_in"]) if holder else []:
-        queues.append(text_checklist(holder, holder["files_in"][name],
-                                     lambda r, t, name=name: dict(r, files_in=dict(r["files_in"], **{name: t}))))
-        if name in holder["argv"]:
-            queues.append([dict(fresh(holder), files_in={k: v for k, v in holder["files_in"].items() if k != name}),
-                           dict(fresh(holder), files_in=dict(holder["files_in"], **{name: ""})),
-                           dict(fresh(holder), files_in={k: v for k, v in holder["files_in"].items() if k != name},
-                                dirs=holder["dirs"] + [name])])
-    while any(queues):
-        for queue in queues:
-            if queue:
-                yield queue.pop(0)
+            keyword = changed_keyword(random.Random(argv[at]), argv[at])
+            values = ["", keyword, "a" * (edge - 1), "a" * edge, "a" * (edge + 1), "\xe9t\xe9"]
+        queues.append([dict(fresh(base), argv=argv[:at] + [v] + argv[at + 1 :]) for v in values])
+    counts = [argv[:1], argv[:-1], argv + [argv[-1]], argv + argv[1:] * 40]
+    queues.append([dict(fresh(base), argv=changed) for changed in counts])
+    return queues
+
+
+def file_checklists(holder, name):
+    """The queues of input file `name` of `holder`: its text through the
+    text checklist, then, when an argument names it, missing, empty and a
+    folder in its place."""
+    queues = [
+        text_checklist(
+            holder, holder["files_in"][name], lambda r, t: dict(r, files_in=dict(r["files_in"], **{name: t}))
+        )
+    ]
+    if name in holder["argv"]:
+        others = {k: v for k, v in holder["files_in"].items() if k != name}
+        queues.append(
+            [
+                dict(fresh(holder), files_in=others),
+                dict(fresh(holder), files_in=dict(holder["files_in"], **{name: ""})),
+                dict(fresh(holder), files_in=dict(others), dirs=holder["dirs"] + [name]),
+            ]
+        )
+    return queues
 
 
 def text_checklist(base, text, put):
@@ -312,14 +404,22 @@ def text_checklist(base, text, put):
     through the numbers' checklist, then empty, no final newline, \r\n, its
     first line alone and a blank line before it."""
     found = NUMBER_IN_TEXT.search(text)
-    changes = [text[:found.start()] + v + text[found.end():] for v in NUMBER_CHECKLIST] if found else []
-    changes += ["", text.rstrip("\n"), text.replace("\r\n", "\n").replace("\n", "\r\n"), text.split("\n")[0],
-                "\n" + text]
+    changes = [text[: found.start()] + v + text[found.end() :] for v in NUMBER_CHECKLIST] if found else []
+    changes += [
+        "",
+        text.rstrip("\n"),
+        text.replace("\r\n", "\n").replace("\n", "\r\n"),
+        text.split("\n")[0],
+        "\n" + text,
+    ]
     queue = [put(fresh(base), t) for t in changes]
     if found:  # the numbers first, one of the others between every few of them
-        rest = queue[len(NUMBER_CHECKLIST):]
-        queue = [q for i, q in enumerate(queue[:len(NUMBER_CHECKLIST)]) for q in
-                 ([q] + ([rest.pop(0)] if i % 3 == 2 and rest else []))] + rest
+        rest = queue[len(NUMBER_CHECKLIST) :]
+        queue = [
+            q
+            for i, q in enumerate(queue[: len(NUMBER_CHECKLIST)])
+            for q in ([q] + ([rest.pop(0)] if i % 3 == 2 and rest else []))
+        ] + rest
     return queue
 
 

@@ -27,8 +27,10 @@ def left_out(names, entries, kept):
     if out:
         lines.append("left out, printing nothing but what varies from run to run: %s" % " ".join(out))
     if masked:
-        lines.append("compared on all but the parts that vary from run to run (as their tests declare them): %s"
-                     % " ".join(masked))
+        lines.append(
+            "compared on all but the parts that vary from run to run (as their tests declare them): %s"
+            % " ".join(masked)
+        )
     if status:
         lines.append("compared on their status alone, their output being about the target: %s" % " ".join(status))
     return lines
@@ -76,19 +78,23 @@ def judge(tests, names, entries, kept, reference, build, jobs, out_dir, quiet=Fa
         for name in sorted(kept):
             entry = kept[name]
             known = reference_outcomes(name, entry, reference)
-            futures.append(pool.submit(judge_program, name, entry, reference, build,
-                                       Fixed(name, entries[name][1]), known))
-            ref_hashes[name] = (known is None)
+            futures.append(
+                pool.submit(judge_program, name, entry, reference, build, Fixed(name, entries[name][1]), known)
+            )
+            ref_hashes[name] = known is None
         for future in concurrent.futures.as_completed(futures):
             name, ran, outcomes, differ = future.result()
             entry = kept[name]
             if ref_hashes[name]:
                 entry["reference"][code_hash(os.path.join(reference, name)) or "?"] = dict(
-                    zip(("digests", "seconds"), outcomes))
+                    zip(("digests", "seconds"), outcomes)
+                )
                 vetting.save(tests, entry)
             fixed = Fixed(name, entries[name][1])
-            results[name] = {"inputs": ran, "differs": [difference(name, entry, k, reference, build, out_dir, fixed)
-                                                        for k in differ]}
+            results[name] = {
+                "inputs": ran,
+                "differs": [difference(name, entry, k, reference, build, out_dir, fixed) for k in differ],
+            }
             progress.step(name)
     progress.end()
     return results
@@ -99,13 +105,29 @@ def difference(name, entry, k, reference, build, out_dir, fixed):
     terms, what differs, and a repro folder that reruns it."""
     case = dict(entry["inputs"][k], test="generated input %d (seed %s)" % (k + 1, entry.get("seed")))
     ref = runner.run(os.path.join(reference, name), case, 10.0)
-    got = runner.run(os.path.join(build, name), case, vetting.build_limit(ref.seconds, runner.time_scale(build)),
-                     runner_for(build).split())
+    got = runner.run(
+        os.path.join(build, name),
+        case,
+        vetting.build_limit(ref.seconds, runner.time_scale(build)),
+        runner_for(build).split(),
+    )
     folder = os.path.join(out_dir, "%s-%d" % (name, k + 1))
-    write_case(name, 1, [dict(case, **{key: getattr(got, key) for key in ("out", "err", "status", "signal", "files")})],
-               [dict(case, **ref.as_dict())], build, folder)
-    return Difference(name, plain_terms(name, case), run_difference(fixed.run(ref), fixed.run(got)), folder,
-                      run=Case.of(case).as_dict(), n=k + 1).as_dict()
+    write_case(
+        name,
+        1,
+        [dict(case, **{key: getattr(got, key) for key in ("out", "err", "status", "signal", "files")})],
+        [dict(case, **ref.as_dict())],
+        build,
+        folder,
+    )
+    return Difference(
+        name,
+        plain_terms(name, case),
+        run_difference(fixed.run(ref), fixed.run(got)),
+        folder,
+        run=Case.of(case).as_dict(),
+        n=k + 1,
+    ).as_dict()
 
 
 def print_faults(kept):
@@ -127,9 +149,17 @@ def print_differences(results, build):
     flags = record.get("flags") if record.get("flags") is not None else "FLAGS"
     for name in sorted(results):
         for d in map(Difference.of, results[name]["differs"]):
-            print("DIFFERS %s: input %d: %s\n    %s\n    rerun: %s/run.sh\n    next:  %s" % (
-                name, d.n, d.input, d.difference.replace("\n", "\n    "), d.repro,
-                bisect_command(name, "%s -O0" % cxx, "%s %s" % (cxx, flags), d.repro)))
+            print(
+                "DIFFERS %s: input %d: %s\n    %s\n    rerun: %s/run.sh\n    next:  %s"
+                % (
+                    name,
+                    d.n,
+                    d.input,
+                    d.difference.replace("\n", "\n    "),
+                    d.repro,
+                    bisect_command(name, "%s -O0" % cxx, "%s %s" % (cxx, flags), d.repro),
+                )
+            )
 
 
 def counts(kept):

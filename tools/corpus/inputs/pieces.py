@@ -13,17 +13,52 @@ for bits in (8, 16, 32, 64):
     LIMITS += [(1 << (bits - 1)) - 1, -(1 << (bits - 1)), (1 << bits) - 1]
 
 
-FLOATS = ["0.0", "-0.0", "0.5", "1.5", "2.5", "-2.5", "0.1", "1e10", "1e-10", "1e308", "-1e308", "1e309",
-          "4.9e-324", "2.2250738585072014e-308", "1.7976931348623157e308", "3.4028234e38", "3.5e38", "1.17549435e-38",
-          "123456789.125", "2147483647.5", "-2147483648.5", "9.2233720368547758e18", "nan", "-nan", "inf", "-inf",
-          "1e", "0x1p3", ".5", "5.", "1,5"]
+FLOATS = [
+    "0.0",
+    "-0.0",
+    "0.5",
+    "1.5",
+    "2.5",
+    "-2.5",
+    "0.1",
+    "1e10",
+    "1e-10",
+    "1e308",
+    "-1e308",
+    "1e309",
+    "4.9e-324",
+    "2.2250738585072014e-308",
+    "1.7976931348623157e308",
+    "3.4028234e38",
+    "3.5e38",
+    "1.17549435e-38",
+    "123456789.125",
+    "2147483647.5",
+    "-2147483648.5",
+    "9.2233720368547758e18",
+    "nan",
+    "-nan",
+    "inf",
+    "-inf",
+    "1e",
+    "0x1p3",
+    ".5",
+    "5.",
+    "1,5",
+]
 
 
-PRINTABLE = "".join(chr(c) for c in range(0x20, 0x7f))
+PRINTABLE = "".join(chr(c) for c in range(0x20, 0x7F))
 
 
-SIZE_PATTERNS = [r"\[(\d+)(?: \+ 1)?\]", r"<(\d+)>", r"%(\d+)[sc\[]", r"constexpr \w+ \w+ = (\d+);",
-                 r"fgets\([^,]+, (\d+),", r"getline\(\w+, (\d+)"]
+SIZE_PATTERNS = [
+    r"\[(\d+)(?: \+ 1)?\]",
+    r"<(\d+)>",
+    r"%(\d+)[sc\[]",
+    r"constexpr \w+ \w+ = (\d+);",
+    r"fgets\([^,]+, (\d+),",
+    r"getline\(\w+, (\d+)",
+]
 
 
 def buffer_sizes(source, bases):
@@ -37,8 +72,11 @@ def buffer_sizes(source, bases):
                 sizes.update((n, n + 1))
     if not sizes:  # no buffer in sight: the lengths of the cases' longest texts, and a few round ones
         for r in bases:
-            texts = r["argv"][1:] + r["input"].split("\n") + [line for v in r["files_in"].values()
-                                                              for line in v.split("\n")]
+            texts = (
+                r["argv"][1:]
+                + r["input"].split("\n")
+                + [line for v in r["files_in"].values() for line in v.split("\n")]
+            )
             longest = max((len(t) for t in texts), default=0)
             if 8 <= longest <= 4096:
                 sizes.add(longest)
@@ -75,7 +113,7 @@ def number_value(rng):
     if pick < 0.75:
         return rng.choice((0, 1, -1, 2, -2, 3, 9, 10, 11, 99, 100, 101, 127, 255, 1000))
     digits = rng.randrange(1, 20)
-    return rng.choice((1, 1, -1)) * rng.randrange(10 ** (digits - 1), 10 ** digits)
+    return rng.choice((1, 1, -1)) * rng.randrange(10 ** (digits - 1), 10**digits)
 
 
 def number_text(rng, floats=False):
@@ -83,8 +121,11 @@ def number_text(rng, floats=False):
     blanks, a sign, leading zeros, a trailing non-digit, far too many digits,
     a lone sign; a float's own forms for a program that reads floats."""
     if floats and rng.random() < 0.4:
-        return rng.choice(FLOATS) if rng.random() < 0.6 else "%d.%s" % (number_value(rng) % 100000,
-                                                                        rng.choice(("5", "25", "125", "1", "999")))
+        return (
+            rng.choice(FLOATS)
+            if rng.random() < 0.6
+            else "%d.%s" % (number_value(rng) % 100000, rng.choice(("5", "25", "125", "1", "999")))
+        )
     value = number_value(rng)
     text = str(value)
     if rng.random() < 0.4:
@@ -97,23 +138,27 @@ def written(rng, text):
     a trailing non-digit, far too many digits, a lone sign or nothing."""
     digits = text.lstrip("-")
     sign = "-" if text.startswith("-") else ""
-    return rng.choice([
-        "+" + digits, "+" + digits,
-        " " * rng.randrange(1, 4) + text,
-        "\t" + text,
-        sign + "0" * rng.randrange(1, 4) + digits,
-        text + rng.choice("x.e ,-a"),
-        sign + "9" * rng.randrange(20, 60),
-        rng.choice("-+"),
-        rng.choice(("-", "+")) + rng.choice(("x", " 1", "-1", "+1")),
-        "",
-    ])
+    return rng.choice(
+        [
+            "+" + digits,
+            "+" + digits,
+            " " * rng.randrange(1, 4) + text,
+            "\t" + text,
+            sign + "0" * rng.randrange(1, 4) + digits,
+            text + rng.choice("x.e ,-a"),
+            sign + "9" * rng.randrange(20, 60),
+            rng.choice("-+"),
+            rng.choice(("-", "+")) + rng.choice(("x", " 1", "-1", "+1")),
+            "",
+        ]
+    )
 
 
 def random_text(rng, length, high=False):
     if high:
-        return "".join(chr(rng.randrange(0x80, 0x100)) if rng.random() < 0.5 else rng.choice(PRINTABLE)
-                       for _ in range(length))
+        return "".join(
+            chr(rng.randrange(0x80, 0x100)) if rng.random() < 0.5 else rng.choice(PRINTABLE) for _ in range(length)
+        )
     return "".join(rng.choice(PRINTABLE) for _ in range(length))
 
 
@@ -135,10 +180,10 @@ def changed_keyword(rng, word):
     how = rng.randrange(4)
     if how == 0:
         c = word[at]
-        other = c.swapcase() if c.isalpha() and rng.random() < 0.5 else chr(0x21 + (ord(c) - 0x20) % 0x5e)
-        return word[:at] + other + word[at + 1:]
+        other = c.swapcase() if c.isalpha() and rng.random() < 0.5 else chr(0x21 + (ord(c) - 0x20) % 0x5E)
+        return word[:at] + other + word[at + 1 :]
     if how == 1:
-        return word[:at] + word[at + 1:]
+        return word[:at] + word[at + 1 :]
     if how == 2:
         return word + rng.choice(PRINTABLE)
     return word[:at] + rng.choice(PRINTABLE) + word[at:]

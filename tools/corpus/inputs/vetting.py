@@ -33,8 +33,7 @@ from corpus.tree import FOLDERS, ROOT, program_source, program_sources, source_h
 REPORT = re.compile(r"runtime error:|ERROR: \w+Sanitizer")
 
 
-SANITIZED_ENV = {"ASAN_OPTIONS": "allocator_may_return_null=1:detect_leaks=0",
-                 "UBSAN_OPTIONS": "print_stacktrace=1"}
+SANITIZED_ENV = {"ASAN_OPTIONS": "allocator_may_return_null=1:detect_leaks=0", "UBSAN_OPTIONS": "print_stacktrace=1"}
 
 
 def ensure_sanitized(folder, names):
@@ -49,14 +48,20 @@ def ensure_sanitized(folder, names):
         return os.path.abspath(bindir)
     if not os.path.isfile(os.path.join(folder, "build.ninja")):
         say("fuzz: configuring the sanitize preset in %s, to build the programs with the sanitizers" % folder)
-        proc = subprocess.run(["cmake", "--preset", "sanitize", "-B", os.path.abspath(folder)], cwd=ROOT,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        proc = subprocess.run(
+            ["cmake", "--preset", "sanitize", "-B", os.path.abspath(folder)],
+            cwd=ROOT,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.PIPE,
+            text=True,
+        )
         if proc.returncode != 0:
             fail("cmake --preset sanitize failed:\n%s" % proc.stderr[-3000:])
     # The whole folders when all their programs are wanted, else the programs one by one.
     targets = FOLDERS if len(names) >= len(program_sources()) else sorted(names)
-    status, output = run_build(["cmake", "--build", os.path.abspath(folder), "--target"] + targets,
-                               "building with the sanitizers", cwd=ROOT)
+    status, output = run_build(
+        ["cmake", "--build", os.path.abspath(folder), "--target"] + targets, "building with the sanitizers", cwd=ROOT
+    )
     if status != 0:
         fail("building the sanitized programs failed:\n%s" % output[-3000:])
     return os.path.join(os.path.abspath(folder), "bin")
@@ -81,11 +86,14 @@ def vet_key(name, runs, n, seed, sanitized=None):
     headers, N, the seed, its cases, and the sanitized programs when not the preset's."""
     shapes = [{k: r.get(k) for k in ("argv", "input", "files_in", "dirs")} for r in runs]
     where = os.path.realpath(sanitized) if sanitized else None
-    if where in (os.path.realpath(os.path.join(ROOT, "build-sanitize")),
-                 os.path.realpath(os.path.join(ROOT, "build-sanitize", "bin"))):
+    if where in (
+        os.path.realpath(os.path.join(ROOT, "build-sanitize")),
+        os.path.realpath(os.path.join(ROOT, "build-sanitize", "bin")),
+    ):
         where = None
-    return hashlib.sha1(json.dumps([generate.VERSION, source_hash(name), n, seed, shapes, where],
-                                   sort_keys=True).encode()).hexdigest()
+    return hashlib.sha1(
+        json.dumps([generate.VERSION, source_hash(name), n, seed, shapes, where], sort_keys=True).encode()
+    ).hexdigest()
 
 
 def vet_program(name, cases, n, seed, reference, sanitized, fixed):
@@ -115,8 +123,13 @@ def vet_program(name, cases, n, seed, reference, sanitized, fixed):
         if why:
             err = head_of(san.err)
             faults.append({"n": k, "why": why, "report": err[-3000:]})
-    return {"program": name, "inputs": made, "verdicts": verdicts, "faults": faults,
-            "reference": {code_hash(ref_path) or "?": {"digests": digests, "seconds": seconds}}}
+    return {
+        "program": name,
+        "inputs": made,
+        "verdicts": verdicts,
+        "faults": faults,
+        "reference": {code_hash(ref_path) or "?": {"digests": digests, "seconds": seconds}},
+    }
 
 
 # The sanitizer's own line when an allocation fails and the program is given
@@ -158,8 +171,10 @@ def vet(tests, names, entries, n, seed, jobs, sanitized=None):
         sanitized = ensure_sanitized(sanitized or os.path.join(ROOT, "build-sanitize"), [name for name, _ in todo])
         reference = os.path.join(tests, "bin")
         say("fuzz: vetting %d inputs of each of %d programs on %s" % (n, len(todo), sanitized))
-        tasks = {name: (vet_program, (name, cases[name], n, seed, reference, sanitized, Fixed(name, entries[name][1])))
-                 for name, _ in todo}
+        tasks = {
+            name: (vet_program, (name, cases[name], n, seed, reference, sanitized, Fixed(name, entries[name][1])))
+            for name, _ in todo
+        }
         kept.update(made_entries(folder, todo, tasks, jobs, "vetting", {"seed": seed, "n": n}))
     return kept
 

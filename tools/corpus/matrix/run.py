@@ -42,7 +42,12 @@ class Matrix:
         self.kind, self.major, self.version = compiler.identify(self.cxx)
         self.out = os.path.abspath(settings.output)
         self.jobs, self.launcher, self.tests = settings.jobs, settings.launcher, settings.tests
-        self.seed, self.shard, self.fuzz, self.variants = settings.seed, settings.shard, settings.fuzz, settings.variants
+        self.seed, self.shard, self.fuzz, self.variants = (
+            settings.seed,
+            settings.shard,
+            settings.fuzz,
+            settings.variants,
+        )
         self.configs, self.random = self.configurations(settings)
         self.names, self.entries = program_entries(settings.tests, settings.only)
         if settings.shard:
@@ -61,8 +66,11 @@ class Matrix:
 
     def configurations(self, settings):
         """The configurations of the option sets asked for, and the drawn ones after them."""
-        sets = read_options(settings.options) if settings.options else (
-            [] if settings.random_options else default_options(self.cxx, self.kind))
+        sets = (
+            read_options(settings.options)
+            if settings.options
+            else ([] if settings.random_options else default_options(self.cxx, self.kind))
+        )
         if any(shlex.split(s)[:1] == ["pgo"] for s in sets) and self.kind not in ("gcc", "clang"):
             fail("pgo needs g++ or clang++; %s is neither (%s)" % (settings.cxx, self.version))
         configs, random = configurations(sets, self.kind), None
@@ -78,8 +86,10 @@ class Matrix:
     def list_options(self):
         """The option sets in the form --options takes, drawn ones first said as such."""
         if self.random:
-            print("# %d option sets drawn for %s (%s) with seed %d, %d drawn again (refused or warned about)" % (
-                self.random["count"], self.cxx, self.version, self.seed, self.random["redraws"]))
+            print(
+                "# %d option sets drawn for %s (%s) with seed %d, %d drawn again (refused or warned about)"
+                % (self.random["count"], self.cxx, self.version, self.seed, self.random["redraws"])
+            )
         for c in self.configs:
             if c.pgo != "generate":
                 print("pgo " + c.flags if c.pgo == "use" else c.flags)
@@ -87,8 +97,11 @@ class Matrix:
     def fingerprint(self, config):
         """The build of a configuration, the same on every machine that runs a
         share of the matrix: the compiler, its version and the option set."""
-        return hashlib.md5(json.dumps([self.version, os.path.basename(self.cxx), config.name, config.shown,
-                                       self.launcher is not None]).encode()).hexdigest()
+        return hashlib.md5(
+            json.dumps(
+                [self.version, os.path.basename(self.cxx), config.name, config.shown, self.launcher is not None]
+            ).encode()
+        ).hexdigest()
 
     def folder(self, config):
         return os.path.join(self.out, config.name)
@@ -106,8 +119,11 @@ class Matrix:
         if config.pgo == "use":
             if self.kind == "gcc":
                 return lambda name: "-fprofile-use=%s -Wno-missing-profile" % shlex.quote(profiles)
-            return lambda name: ("-fprofile-instr-use=" + shlex.quote(os.path.join(profiles, name + ".profdata"))
-                                 if os.path.exists(os.path.join(profiles, name + ".profdata")) else "")
+            return lambda name: (
+                "-fprofile-instr-use=" + shlex.quote(os.path.join(profiles, name + ".profdata"))
+                if os.path.exists(os.path.join(profiles, name + ".profdata"))
+                else ""
+            )
         return None
 
     def build(self, config):
@@ -128,48 +144,40 @@ class Matrix:
             for path in glob.glob(os.path.join(profiles, "*.gcda")):
                 name = os.path.basename(path)
                 if name.startswith(mine):
-                    shutil.copyfile(path, os.path.join(profiles, theirs + name[len(mine):]))
+                    shutil.copyfile(path, os.path.join(profiles, theirs + name[len(mine) :]))
             return
         profdata = llvm_profdata(self.cxx, self.major)
         for name in self.names:
             raw = sorted(glob.glob(os.path.join(profiles, glob.escape(name) + ".*.profraw")))
             if not raw:
                 continue
-            merged = subprocess.run([profdata, "merge", "-o", os.path.join(profiles, name + ".profdata")] + raw,
-                                    capture_output=True, text=True)
+            merged = subprocess.run(
+                [profdata, "merge", "-o", os.path.join(profiles, name + ".profdata")] + raw,
+                capture_output=True,
+                text=True,
+            )
             if merged.returncode != 0:
                 fail("llvm-profdata cannot merge the profiles of %s:\n%s" % (name, indent(merged.stderr)))
 
     def check(self, config):
         bindir = os.path.join(self.folder(config), "bin")
         times = ninja_times(self.folder(config))
-        to_run, hashes = [], {}
-        for name in self.names:
-            if name in config.broken:
-                config.results[name] = dict(program_facts(bindir, name, times), program=name, folder=folder_of(name),
-                                            family=family_of(name), labels=self.entries[name][1], passed=0, failed=1,
-                                            failing=["(does not build)"], cases=[], hash=None,
-                                            build_failure=config.broken[name])
-                continue
-            hashes[name] = code_hash(os.path.join(bindir, name))
-            seen = self.verdicts.get((name, hashes[name])) if hashes[name] else None
-            if seen:
-                origin, result = seen
-                mine = dict(result, reused_from=origin)
-                mine.update(program_facts(bindir, name, times))
-                config.results[name] = mine
-                config.reused += 1
-                config.tests_saved += result["passed"] + result["failed"]
-            else:
-                to_run.append(name)
+        to_run, hashes = self.reuse_verdicts(config, bindir, times)
         say("matrix: checking %s: %d programs (%d reused)" % (config.name, len(to_run), config.reused))
         # Several programs of a family to a test process, one process more
         # than -j at a time (a test process spends part of its time waiting on
         # its programs; some sleep), the longest first, by what the last
         # configuration took, else by the number of cases.
-        ran = verdicts(bindir, to_run, self.entries, self.jobs + 1, self.cost, times=times,
-                       env={"CORPUS_INSTRUMENTED": "1"} if config.pgo == "generate" else None,
-                       what="checking %s" % config.name)
+        ran = verdicts(
+            bindir,
+            to_run,
+            self.entries,
+            self.jobs + 1,
+            self.cost,
+            times=times,
+            env={"CORPUS_INSTRUMENTED": "1"} if config.pgo == "generate" else None,
+            what="checking %s" % config.name,
+        )
         self.cost.update((name, r["seconds"]) for name, r in ran.items())
         if self.fuzz:
             self.fuzz_check(config, bindir, ran)
@@ -178,13 +186,53 @@ class Matrix:
             self.verdicts[(name, hashes[name])] = (config.name, result)
         config.checked = len(to_run)
 
+    def reuse_verdicts(self, config, bindir, times):
+        """(the programs to run, {program: its code's hash}): a program that
+        did not build fails; one whose code an earlier configuration checked
+        takes its verdict."""
+        to_run, hashes = [], {}
+        for name in self.names:
+            if name in config.broken:
+                config.results[name] = dict(
+                    program_facts(bindir, name, times),
+                    program=name,
+                    folder=folder_of(name),
+                    family=family_of(name),
+                    labels=self.entries[name][1],
+                    passed=0,
+                    failed=1,
+                    failing=["(does not build)"],
+                    cases=[],
+                    hash=None,
+                    build_failure=config.broken[name],
+                )
+                continue
+            hashes[name] = code_hash(os.path.join(bindir, name))
+            seen = self.verdicts.get((name, hashes[name])) if hashes[name] else None
+            if not seen:
+                to_run.append(name)
+                continue
+            origin, result = seen
+            config.results[name] = dict(result, reused_from=origin, **program_facts(bindir, name, times))
+            config.reused += 1
+            config.tests_saved += result["passed"] + result["failed"]
+        return to_run, hashes
+
     def write_reports(self, config):
         """The configuration's report (report.json), lit's results and LNT's report."""
         bindir = os.path.join(self.folder(config), "bin")
         started = time.time()
-        rep = {"bin": bindir, "compiler": self.cxx, "compiler_version": self.version, "config": config.name,
-               "flags": config.shown, "programs": config.results, "start_time": config.started,
-               "end_time": started, "build": self.fingerprint(config)}
+        rep = {
+            "bin": bindir,
+            "compiler": self.cxx,
+            "compiler_version": self.version,
+            "config": config.name,
+            "flags": config.shown,
+            "programs": config.results,
+            "start_time": config.started,
+            "end_time": started,
+            "build": self.fingerprint(config),
+        }
         if self.shard:
             rep["shard"] = list(self.shard)
         reports.write(rep, os.path.join(self.folder(config), "report.json"))
@@ -197,8 +245,17 @@ class Matrix:
         kept = {n: e for n, e in self.kept.items() if n in ran}
         say("matrix: fuzzing %s: %d programs, %d inputs each" % (config.name, len(kept), self.fuzz))
         started = time.monotonic()
-        found = judge(self.tests, self.names, self.entries, kept, self.reference, bindir, self.jobs,
-                      os.path.join(self.folder(config), "fuzz"), what="fuzzing %s" % config.name)
+        found = judge(
+            self.tests,
+            self.names,
+            self.entries,
+            kept,
+            self.reference,
+            bindir,
+            self.jobs,
+            os.path.join(self.folder(config), "fuzz"),
+            what="fuzzing %s" % config.name,
+        )
         config.fuzz_seconds = time.monotonic() - started
         for name, result in found.items():
             ran[name]["fuzz"] = result
@@ -215,8 +272,9 @@ class Matrix:
         if missing is None:
             return
         if not self.settings.skip_missing:
-            requirements.stop_if_missing([missing], "matrix", "or leave out the configurations that need it with "
-                                                              "--skip-missing")
+            requirements.stop_if_missing(
+                [missing], "matrix", "or leave out the configurations that need it with --skip-missing"
+            )
         left = [c.name for c in self.configs if c.pgo]
         self.configs = [c for c in self.configs if not c.pgo]
         say("matrix: leaving out %s: no %s" % (", ".join(left), missing))
@@ -227,19 +285,23 @@ class Matrix:
         self.started = time.time()
         self.check_requirements()
         os.makedirs(self.out, exist_ok=True)
-        say("matrix: %s (%s), %d programs, %d configurations, in %s" % (
-            self.cxx, self.version, len(self.names), len(self.configs), self.out))
+        say(
+            "matrix: %s (%s), %d programs, %d configurations, in %s"
+            % (self.cxx, self.version, len(self.names), len(self.configs), self.out)
+        )
         if self.random:
             self.write_drawn()
         if self.fuzz:
             started = time.monotonic()
-            self.kept = vetting.vet(self.tests, self.names, self.entries, self.fuzz, self.seed, self.jobs,
-                                    self.settings.sanitized)
+            self.kept = vetting.vet(
+                self.tests, self.names, self.entries, self.fuzz, self.seed, self.jobs, self.settings.sanitized
+            )
             self.vet_seconds = time.monotonic() - started
         if self.variants:
             started = time.monotonic()
-            self.variant_step = VariantStep(self.tests, self.names, self.entries, self.variants, self.seed, self.jobs,
-                                            self.out)
+            self.variant_step = VariantStep(
+                self.tests, self.names, self.entries, self.variants, self.seed, self.jobs, self.out
+            )
             self.variant_make_seconds = time.monotonic() - started
         for i, config in enumerate(self.configs):
             config.started = time.time()
@@ -258,8 +320,10 @@ class Matrix:
 
     def write_drawn(self):
         """The drawn sets, said and written to DIR/drawn-options.txt, which --options takes."""
-        lines = ["# %d option sets drawn for %s (%s) with seed %d, %d drawn again (refused or warned about)" % (
-            self.random["count"], self.cxx, self.version, self.seed, self.random["redraws"])]
+        lines = [
+            "# %d option sets drawn for %s (%s) with seed %d, %d drawn again (refused or warned about)"
+            % (self.random["count"], self.cxx, self.version, self.seed, self.random["redraws"])
+        ]
         lines += ["%s  # %s" % (c.flags, c.name) for c in self.configs if c.drawn]
         with open(os.path.join(self.out, "drawn-options.txt"), "w") as f:
             f.write("\n".join(lines) + "\n")
@@ -280,8 +344,9 @@ class Matrix:
         good, bad = "%s %s" % (quoted, level_of(config.flags)), "%s %s" % (quoted, config.flags)
         output = os.path.join(self.folder(config), "bisect-" + name)
         say("matrix: bisecting %s of %s against %s" % (name, config.name, level_of(config.flags)))
-        bisection = Bisection(name, good, bad, self.tests, self.jobs, output=output, case=case if failing else None,
-                              given=given)
+        bisection = Bisection(
+            name, good, bad, self.tests, self.jobs, output=output, case=case if failing else None, given=given
+        )
         log = io.StringIO()
         try:
             with contextlib.redirect_stdout(log):
@@ -293,10 +358,12 @@ class Matrix:
         os.makedirs(output, exist_ok=True)
         with open(os.path.join(output, "bisect.log"), "w") as f:
             f.write(log.getvalue())
-        config.bisect[name] = {"finding": bisection.finding or "no finding", "folder": output,
-                               "command": "tools/corpus.py bisect %s --good %s --bad %s%s" % (
-                                   name, shlex.quote(good), shlex.quote(bad),
-                                   " --case %d" % case if failing and case else "")}
+        config.bisect[name] = {
+            "finding": bisection.finding or "no finding",
+            "folder": output,
+            "command": "tools/corpus.py bisect %s --good %s --bad %s%s"
+            % (name, shlex.quote(good), shlex.quote(bad), " --case %d" % case if failing and case else ""),
+        }
 
     def table(self):
         """The table, the failures and the differences printed, matrix.json and the page written; the status."""

@@ -45,13 +45,27 @@ def differing_programs(config):
 
 
 def print_header(matrix):
-    print("matrix of %s (%s): %d programs%s, in %s" % (matrix.cxx, matrix.version, len(matrix.names),
-                                                       " (shard %d/%d)" % matrix.shard if matrix.shard else "",
-                                                       matrix.out))
+    print(
+        "matrix of %s (%s): %d programs%s, in %s"
+        % (
+            matrix.cxx,
+            matrix.version,
+            len(matrix.names),
+            " (shard %d/%d)" % matrix.shard if matrix.shard else "",
+            matrix.out,
+        )
+    )
     if matrix.random:
-        print("%d option sets drawn with seed %d (%d drawn again: refused or warned about), in the form "
-              "--options takes (also in %s):" % (matrix.random["count"], matrix.seed, matrix.random["redraws"],
-                                                 os.path.join(matrix.out, "drawn-options.txt")))
+        print(
+            "%d option sets drawn with seed %d (%d drawn again: refused or warned about), in the form "
+            "--options takes (also in %s):"
+            % (
+                matrix.random["count"],
+                matrix.seed,
+                matrix.random["redraws"],
+                os.path.join(matrix.out, "drawn-options.txt"),
+            )
+        )
         for c in matrix.configs:
             if c.drawn:
                 print("  %s: %s" % (c.name, c.flags))
@@ -60,8 +74,14 @@ def print_header(matrix):
 def row_cells(matrix, config):
     """A configuration's cells after its name and flags."""
     failed = sum(1 for r in config.results.values() if r["failed"])
-    cells = (len(config.results) - failed, failed, "%.1f" % config.seconds, "%.1f" % config.check_seconds,
-             config.checked, config.reused)
+    cells = (
+        len(config.results) - failed,
+        failed,
+        "%.1f" % config.seconds,
+        "%.1f" % config.check_seconds,
+        config.checked,
+        config.reused,
+    )
     if matrix.fuzz:
         cells += (config.fuzzed, len(differing_programs(config)), "%.1f" % config.fuzz_seconds)
     if matrix.variants:
@@ -93,23 +113,51 @@ def print_summary(matrix):
     """The lines under the table: the builds and verdicts reused, generated inputs and variants."""
     configs = matrix.configs
     checked, reused = sum(c.checked for c in configs), sum(c.reused for c in configs)
-    print("%d program builds: %d checked, %d reused the verdict of an identical executable (%d tests "
-          "saved); building %s, checking %s" % (checked + reused, checked, reused, sum(c.tests_saved for c in configs),
-                                                took(sum(c.seconds for c in configs)),
-                                                took(sum(c.check_seconds for c in configs))))
+    print(
+        "%d program builds: %d checked, %d reused the verdict of an identical executable (%d tests "
+        "saved); building %s, checking %s"
+        % (
+            checked + reused,
+            checked,
+            reused,
+            sum(c.tests_saved for c in configs),
+            took(sum(c.seconds for c in configs)),
+            took(sum(c.check_seconds for c in configs)),
+        )
+    )
     if matrix.fuzz:
-        print("generated inputs: %d per program (seed %d), %d run in all, judged against %s; vetting %s, "
-              "fuzzing %s" % (matrix.fuzz, matrix.seed, sum(c.fuzzed for c in configs), matrix.reference,
-                              took(matrix.vet_seconds), took(sum(c.fuzz_seconds for c in configs))))
+        print(
+            "generated inputs: %d per program (seed %d), %d run in all, judged against %s; vetting %s, "
+            "fuzzing %s"
+            % (
+                matrix.fuzz,
+                matrix.seed,
+                sum(c.fuzzed for c in configs),
+                matrix.reference,
+                took(matrix.vet_seconds),
+                took(sum(c.fuzz_seconds for c in configs)),
+            )
+        )
     if matrix.variants:
         made, vetted, dropped = matrix.variant_step.counts()
         done = [c.variants for c in configs if c.variants]
-        print("variants: %d per program (seed %d): %d made, %d vetted, %d dropped; %d built and %d case runs "
-              "checked in all (%d executables took an identical one's verdict); making and vetting %s, "
-              "building and checking %s" % (matrix.variants, matrix.seed, made, vetted, dropped,
-                                            sum(v["built"] for v in done), sum(v["runs"] for v in done),
-                                            sum(v["reused"] for v in done), took(matrix.variant_make_seconds),
-                                            took(sum(v["seconds"] for v in done))))
+        print(
+            "variants: %d per program (seed %d): %d made, %d vetted, %d dropped; %d built and %d case runs "
+            "checked in all (%d executables took an identical one's verdict); making and vetting %s, "
+            "building and checking %s"
+            % (
+                matrix.variants,
+                matrix.seed,
+                made,
+                vetted,
+                dropped,
+                sum(v["built"] for v in done),
+                sum(v["runs"] for v in done),
+                sum(v["reused"] for v in done),
+                took(matrix.variant_make_seconds),
+                took(sum(v["seconds"] for v in done)),
+            )
+        )
 
 
 def print_failures(matrix):
@@ -134,8 +182,9 @@ def print_bisects(matrix, name, config_names):
     for c in matrix.configs:
         found = c.bisect.get(name) if c.name in config_names else None
         if found:
-            print("    bisect in %s: %s\n      (%s; %s)" % (c.name, found["finding"], found["folder"],
-                                                         found["command"]))
+            print(
+                "    bisect in %s: %s\n      (%s; %s)" % (c.name, found["finding"], found["folder"], found["command"])
+            )
 
 
 def print_differences(matrix):
@@ -150,14 +199,18 @@ def print_differences(matrix):
             differing.setdefault(name, {}).setdefault(why, []).append((c.name, first.repro))
     for name in sorted(differing):
         for why, places in differing[name].items():
-            print("DIFFERS %s in %s: %s\n    rerun: %s/run.sh" % (name, ", ".join(p[0] for p in places), why,
-                                                                 places[0][1]))
+            print(
+                "DIFFERS %s in %s: %s\n    rerun: %s/run.sh"
+                % (name, ", ".join(p[0] for p in places), why, places[0][1])
+            )
             config = next(c for c in matrix.configs if c.name == places[0][0])
             if not config.pgo and level_of(config.flags) != "-O0":
                 quoted = shlex.quote(matrix.cxx)
                 good = level_of(config.flags) if config.drawn else "-O0"
-                print("    next:  " + bisect_command(name, "%s %s" % (quoted, good), "%s %s" % (quoted, config.flags),
-                                                     places[0][1]))
+                print(
+                    "    next:  "
+                    + bisect_command(name, "%s %s" % (quoted, good), "%s %s" % (quoted, config.flags), places[0][1])
+                )
             print_bisects(matrix, name, [p[0] for p in places])
     return differing
 
@@ -175,24 +228,41 @@ def print_variant_differences(matrix):
 
 
 def config_summary(matrix, c):
-    return {"name": c.name, "flags": c.shown, "folder": matrix.folder(c), "build_seconds": round(c.seconds, 3),
-            "check_seconds": round(c.check_seconds, 3), "checked": c.checked, "reused": c.reused,
-            "tests_saved": c.tests_saved, "fuzzed": c.fuzzed, "fuzz_seconds": round(c.fuzz_seconds, 3),
-            "drawn": c.drawn, "bisect": c.bisect, "variants": c.variants,
-            "failed": sorted(n for n, r in c.results.items() if r["failed"]), "differ": sorted(differing_programs(c))}
+    return {
+        "name": c.name,
+        "flags": c.shown,
+        "folder": matrix.folder(c),
+        "build_seconds": round(c.seconds, 3),
+        "check_seconds": round(c.check_seconds, 3),
+        "checked": c.checked,
+        "reused": c.reused,
+        "tests_saved": c.tests_saved,
+        "fuzzed": c.fuzzed,
+        "fuzz_seconds": round(c.fuzz_seconds, 3),
+        "drawn": c.drawn,
+        "bisect": c.bisect,
+        "variants": c.variants,
+        "failed": sorted(n for n, r in c.results.items() if r["failed"]),
+        "differ": sorted(differing_programs(c)),
+    }
 
 
 def write_summary(matrix):
     """matrix.json: the matrix's compiler, programs, host, date, revision and command, and each configuration."""
-    summary = {"compiler": matrix.cxx, "compiler_version": matrix.version, "programs": len(matrix.names),
-               "host": socket.gethostname(), "date": time.strftime("%Y-%m-%dT%H:%M:%S", time.gmtime(matrix.started)),
-               "revision": suite_revision(),
-               "command": " ".join(shlex.quote(w) for w in ["tools/corpus.py"] + sys.argv[1:]),
-               "shard": list(matrix.shard) if matrix.shard else None,
-               "fuzz": {"inputs": matrix.fuzz, "seed": matrix.seed, "reference": matrix.reference}
-               if matrix.fuzz else None,
-               "variants": {"per_program": matrix.variants, "seed": matrix.seed} if matrix.variants else None,
-               "random_options": matrix.random, "configs": [config_summary(matrix, c) for c in matrix.configs]}
+    summary = {
+        "compiler": matrix.cxx,
+        "compiler_version": matrix.version,
+        "programs": len(matrix.names),
+        "host": socket.gethostname(),
+        "date": time.strftime("%Y-%m-%dT%H:%M:%S", time.gmtime(matrix.started)),
+        "revision": suite_revision(),
+        "command": " ".join(shlex.quote(w) for w in ["tools/corpus.py"] + sys.argv[1:]),
+        "shard": list(matrix.shard) if matrix.shard else None,
+        "fuzz": {"inputs": matrix.fuzz, "seed": matrix.seed, "reference": matrix.reference} if matrix.fuzz else None,
+        "variants": {"per_program": matrix.variants, "seed": matrix.seed} if matrix.variants else None,
+        "random_options": matrix.random,
+        "configs": [config_summary(matrix, c) for c in matrix.configs],
+    }
     with open(os.path.join(matrix.out, "matrix.json"), "w") as f:
         json.dump(summary, f, indent=1)
         f.write("\n")

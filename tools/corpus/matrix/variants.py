@@ -30,24 +30,39 @@ class VariantStep:
         if config.pgo:
             return
         started = time.monotonic()
-        seconds, bindir, broken = checking.build(cxx, config.flags, self.kept, self.sources,
-                                                 os.path.join(folder, "variants"), self.jobs,
-                                                 "building variants %s" % config.name, launcher)
+        seconds, bindir, broken = checking.build(
+            cxx,
+            config.flags,
+            self.kept,
+            self.sources,
+            os.path.join(folder, "variants"),
+            self.jobs,
+            "building variants %s" % config.name,
+            launcher,
+        )
         fresh, reused = self.split(bindir)
-        say("matrix: checking the variants of %s: %d executables (%d reused)" % (
-            config.name, sum(len(e["variants"]) for e in fresh.values()), reused))
+        say(
+            "matrix: checking the variants of %s: %d executables (%d reused)"
+            % (config.name, sum(len(e["variants"]) for e in fresh.values()), reused)
+        )
         found = checking.check(fresh, bindir, self.jobs + 1, quiet=False, what="checking variants %s" % config.name)
-        listed = checking.differences(found, fresh, bindir, self.reference, os.path.join(folder, "variants",
-                                                                                         "differences"))
+        listed = checking.differences(
+            found, fresh, bindir, self.reference, os.path.join(folder, "variants", "differences")
+        )
         runs = sum(r for _, r in found.values())
         for name, entry in self.kept.items():
             mine = self.record(name, entry, bindir, listed.get(name, []))
             if name in config.results:
                 config.results[name]["variants"] = mine
-        config.variants = {"built": sum(len(e["variants"]) for e in self.kept.values()) - len(broken),
-                           "broken": sorted(broken), "runs": runs, "reused": reused,
-                           "differ": sorted(listed), "build_seconds": round(seconds, 3),
-                           "seconds": round(time.monotonic() - started, 3)}
+        config.variants = {
+            "built": sum(len(e["variants"]) for e in self.kept.values()) - len(broken),
+            "broken": sorted(broken),
+            "runs": runs,
+            "reused": reused,
+            "differ": sorted(listed),
+            "build_seconds": round(seconds, 3),
+            "seconds": round(time.monotonic() - started, 3),
+        }
 
     def split(self, bindir):
         """The entries of the variants whose executables were not checked

@@ -39,7 +39,10 @@ def valgrind():
 
 def case_bytes(run):
     """How much a case gives and gets: its arguments, input and files, and its output."""
-    size = lambda v: len(v) if isinstance(v, str) else (v or {}).get("size", 0)
+
+    def size(v):
+        return len(v) if isinstance(v, str) else (v or {}).get("size", 0)
+
     given = sum(len(a) for a in (run.get("argv") or [])[1:]) + size(run.get("input", ""))
     given += sum(size(v) for v in (run.get("files_in") or {}).values())
     got = size(run.get("out", "")) + size(run.get("err", "")) + sum(size(v) for v in (run.get("files") or {}).values())
@@ -115,9 +118,20 @@ def count(program, run):
         os.symlink(os.path.abspath(program), link)
         # Symbols bound at start-up: the first call of each C library
         # routine does not count the dynamic linker's lookup.
-        done = runner.run(link, run, CALLGRIND_TIMEOUT, env=runner.program_env({"LD_BIND_NOW": "1"}),
-                          prefix=[valgrind(), "--tool=callgrind", "--toggle-collect=main", "--dump-instr=no", "-q",
-                                  "--callgrind-out-file=" + out])
+        done = runner.run(
+            link,
+            run,
+            CALLGRIND_TIMEOUT,
+            env=runner.program_env({"LD_BIND_NOW": "1"}),
+            prefix=[
+                valgrind(),
+                "--tool=callgrind",
+                "--toggle-collect=main",
+                "--dump-instr=no",
+                "-q",
+                "--callgrind-out-file=" + out,
+            ],
+        )
         if done.timed_out or not os.path.exists(out):
             return None
         per_object, total = callgrind_costs(out)
@@ -132,13 +146,16 @@ def measure(bindir, plan, jobs, quiet=False):
     counts = {}
     progress = Progress(len(plan), quiet, "counting instructions")
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-        futures = {pool.submit(lambda n, rs: [count(os.path.join(bindir, n), r) for r in rs], name, runs): name
-                   for name, runs in plan}
+        futures = {
+            pool.submit(lambda n, rs: [count(os.path.join(bindir, n), r) for r in rs], name, runs): name
+            for name, runs in plan
+        }
         for future in concurrent.futures.as_completed(futures):
             name = futures[future]
             values = future.result()
-            counts[name] = (None if None in values or not values else
-                            (sum(v[0] for v in values), sum(v[1] for v in values)))
+            counts[name] = (
+                None if None in values or not values else (sum(v[0] for v in values), sum(v[1] for v in values))
+            )
             progress.step(name)
     progress.end()
     return counts
@@ -179,8 +196,10 @@ def report_side(side, fact):
     if not any(r.get("instructions") is not None for r in fact["programs"].values()):
         fail("the report %s has no instructions: write it with report --instructions" % side)
     if not any(r.get("instructions_total") is not None for r in fact["programs"].values()):
-        fail("the report %s counts the instructions of main with the C library's (an older report): write it "
-             "again with report --instructions" % side)
+        fail(
+            "the report %s counts the instructions of main with the C library's (an older report): write it "
+            "again with report --instructions" % side
+        )
     return fact
 
 
@@ -224,9 +243,11 @@ def compare_instructions(given, tests, jobs, only=None, all_cases=False):
         folders = {n: next((f["programs"][n].get("folder") for f in facts if n in f["programs"]), None) for n in names}
         count_builds(builds, names, entries, jobs, all_cases, folders)
     both = "both sides" if len(given) == 2 else "every side"
-    print("instructions executed from main on in the programs' own executables (callgrind), %s; %d programs with "
-          "identical code on %s not run" % ("every case" if all_cases else "each program's longest accepted case",
-                                            len(same), both))
+    print(
+        "instructions executed from main on in the programs' own executables (callgrind), %s; %d programs with "
+        "identical code on %s not run"
+        % ("every case" if all_cases else "each program's longest accepted case", len(same), both)
+    )
     sides_table(sides, given, lambda r: r.get("instructions"), "instrs", integer)
     print()
     print("instructions_total: from main on with the C library's, the C++ runtime's and the loader's")

@@ -43,17 +43,17 @@ def exec_time(r):
 
 @dataclasses.dataclass(frozen=True)
 class Metric:
-    name: str                 # as compare --metric names it (None: not compared)
-    key: str                  # the report entry's key
-    lit: str                  # the name in lit's results JSON (None: not there)
-    lnt: str                  # the field of an LNT report's test (None: not there)
+    name: str  # as compare --metric names it (None: not compared)
+    key: str  # the report entry's key
+    lit: str  # the name in lit's results JSON (None: not there)
+    lnt: str  # the field of an LNT report's test (None: not there)
     unit: str
-    collected: str            # how a value is had: "recorded" (the executables and the build's log),
+    collected: str  # how a value is had: "recorded" (the executables and the build's log),
     #                           "timed" (the cases run again), "counted" (callgrind), "hashed"
-    sides: str                # how many sides a compare takes: "many" or "two"
-    label: str = ""           # a text table's column label
-    title: str = ""           # a chart's title (empty: not charted)
-    text: object = None       # a value in a text table: text(value, sign=False)
+    sides: str  # how many sides a compare takes: "many" or "two"
+    label: str = ""  # a text table's column label
+    title: str = ""  # a chart's title (empty: not charted)
+    text: object = None  # a value in a text table: text(value, sign=False)
     chart_text: object = None  # a value on a chart
 
     def value(self, entry):
@@ -63,20 +63,86 @@ class Metric:
 
 # In the order lit's results and LNT's reports list them.
 METRICS = [
-    Metric("compile_time", "compile_time", "compile_time", "compile_time", "seconds", "recorded", "many",
-           "compile time", "compile time", seconds3, seconds_text),
-    Metric("link_time", "link_time", "link_time", None, "seconds", "recorded", "many", "link time", "link time",
-           seconds3, seconds_text),
-    Metric("time", "exec_time", "exec_time", "execution_time", "seconds", "timed", "two", "seconds", "",
-           seconds4, seconds_text),
+    Metric(
+        "compile_time",
+        "compile_time",
+        "compile_time",
+        "compile_time",
+        "seconds",
+        "recorded",
+        "many",
+        "compile time",
+        "compile time",
+        seconds3,
+        seconds_text,
+    ),
+    Metric(
+        "link_time",
+        "link_time",
+        "link_time",
+        None,
+        "seconds",
+        "recorded",
+        "many",
+        "link time",
+        "link time",
+        seconds3,
+        seconds_text,
+    ),
+    Metric(
+        "time",
+        "exec_time",
+        "exec_time",
+        "execution_time",
+        "seconds",
+        "timed",
+        "two",
+        "seconds",
+        "",
+        seconds4,
+        seconds_text,
+    ),
     Metric(None, "size", "size", None, "bytes", "recorded", "many", "bytes", "", integer, size_text),
-    Metric("size", "text_size", "size..text", "code_size", "bytes", "recorded", "many", "text", "code size (.text)",
-           integer, size_text),
+    Metric(
+        "size",
+        "text_size",
+        "size..text",
+        "code_size",
+        "bytes",
+        "recorded",
+        "many",
+        "text",
+        "code size (.text)",
+        integer,
+        size_text,
+    ),
     Metric(None, "code_hash", "hash", "hash", "md5", "hashed", "two"),
-    Metric("instructions", "instructions", "instructions", "instructions", "instructions", "counted", "many",
-           "instrs", "own instructions", integer, count_text),
-    Metric(None, "instructions_total", "instructions_total", "instructions_total", "instructions", "counted", "many",
-           "instrs", "", integer, count_text),
+    Metric(
+        "instructions",
+        "instructions",
+        "instructions",
+        "instructions",
+        "instructions",
+        "counted",
+        "many",
+        "instrs",
+        "own instructions",
+        integer,
+        count_text,
+    ),
+    Metric(
+        None,
+        "instructions_total",
+        "instructions_total",
+        "instructions_total",
+        "instructions",
+        "counted",
+        "many",
+        "instrs",
+        "",
+        integer,
+        count_text,
+    ),
 ]
 
 

@@ -5,20 +5,56 @@ a branch's targets can change."""
 import re
 
 
-INT_OPS = {"add": "sub", "sub": "add", "mul": "add", "sdiv": "mul", "udiv": "mul", "srem": "sdiv",
-           "urem": "udiv", "shl": "lshr", "lshr": "shl", "ashr": "lshr", "and": "or", "or": "and", "xor": "and"}
+INT_OPS = {
+    "add": "sub",
+    "sub": "add",
+    "mul": "add",
+    "sdiv": "mul",
+    "udiv": "mul",
+    "srem": "sdiv",
+    "urem": "udiv",
+    "shl": "lshr",
+    "lshr": "shl",
+    "ashr": "lshr",
+    "and": "or",
+    "or": "and",
+    "xor": "and",
+}
 
 
 FLOAT_OPS = {"fadd": "fsub", "fsub": "fadd", "fmul": "fdiv", "fdiv": "fmul", "frem": "fdiv"}
 
 
-ICMP_NEXT = {"eq": "ne", "ne": "eq", "slt": "sle", "sle": "slt", "sgt": "sge", "sge": "sgt",
-             "ult": "ule", "ule": "ult", "ugt": "uge", "uge": "ugt"}
+ICMP_NEXT = {
+    "eq": "ne",
+    "ne": "eq",
+    "slt": "sle",
+    "sle": "slt",
+    "sgt": "sge",
+    "sge": "sgt",
+    "ult": "ule",
+    "ule": "ult",
+    "ugt": "uge",
+    "uge": "ugt",
+}
 
 
-FCMP_NEXT = {"oeq": "one", "one": "oeq", "olt": "ole", "ole": "olt", "ogt": "oge", "oge": "ogt",
-             "ueq": "une", "une": "ueq", "ult": "ule", "ule": "ult", "ugt": "uge", "uge": "ugt",
-             "ord": "uno", "uno": "ord"}
+FCMP_NEXT = {
+    "oeq": "one",
+    "one": "oeq",
+    "olt": "ole",
+    "ole": "olt",
+    "ogt": "oge",
+    "oge": "ogt",
+    "ueq": "une",
+    "une": "ueq",
+    "ult": "ule",
+    "ule": "ult",
+    "ugt": "uge",
+    "uge": "ugt",
+    "ord": "uno",
+    "uno": "ord",
+}
 
 
 FLAG = r"(?: (?:nuw|nsw|exact|disjoint|fast|nnan|ninf|nsz|arcp|contract|afn|reassoc))*"
@@ -30,8 +66,10 @@ NAME = r"%[-\w.$]+|%\"[^\"]*\""
 BINOP = re.compile(r"^(\s*(?:%s) = )(%s)(%s) (.*)$" % (NAME, "|".join(list(INT_OPS) + list(FLOAT_OPS)), FLAG))
 
 
-CMP = re.compile(r"^(\s*(?:%s) = )(icmp|fcmp)((?: (?:samesign|fast|nnan|ninf|nsz|arcp|contract|afn|reassoc))*) "
-                 r"(\w+) (.*)$" % NAME)
+CMP = re.compile(
+    r"^(\s*(?:%s) = )(icmp|fcmp)((?: (?:samesign|fast|nnan|ninf|nsz|arcp|contract|afn|reassoc))*) "
+    r"(\w+) (.*)$" % NAME
+)
 
 
 BRANCH = re.compile(r"^(\s*br i1 [^,]+, label )(%s), label (%s)(.*)$" % (NAME, NAME))
@@ -42,7 +80,9 @@ LITERAL = r"-?\d+"
 
 # Integer constants by where they stand: an operand after a scalar integer
 # type, a phi's incoming value, a call's argument (not an intrinsic's).
-TYPED_LITERAL = re.compile(r"\b(i\d+)((?: (?:noundef|signext|zeroext|noext|range\(i\d+ -?\d+, -?\d+\)))*) (-?\d+)(?=[,)\s]|$)")
+TYPED_LITERAL = re.compile(
+    r"\b(i\d+)((?: (?:noundef|signext|zeroext|noext|range\(i\d+ -?\d+, -?\d+\)))*) (-?\d+)(?=[,)\s]|$)"
+)
 
 
 PHI = re.compile(r"^\s*(?:%s) = phi (i\d+) (.*)$" % NAME)
@@ -77,8 +117,9 @@ def literal_sites(text):
                 if re.fullmatch(LITERAL, value):
                     spans.append((start, start + len(value)))
         return spans
-    if op in ("store", "ret", "select") or (op in ("call", "tail", "musttail", "notail") and "@llvm." not in body
-                                            and "asm " not in body):
+    if op in ("store", "ret", "select") or (
+        op in ("call", "tail", "musttail", "notail") and "@llvm." not in body and "asm " not in body
+    ):
         for m in TYPED_LITERAL.finditer(body):
             if m.group(1) == "i1":
                 continue
@@ -91,35 +132,37 @@ def sites_of(ir_lines):
     sites, function = [], None
     for i, line in enumerate(ir_lines):
         if line.startswith("define "):
-            m = re.search(r"@([-\w.$]+|\"[^\"]*\")\(", line)
-            function = m.group(1) if m else "?"
-            continue
-        if function is None:
-            continue
-        if line.startswith("}"):
+            found = re.search(r"@([-\w.$]+|\"[^\"]*\")\(", line)
+            function = found.group(1) if found else "?"
+        elif line.startswith("}"):
             function = None
-            continue
-        m = BINOP.match(line)
-        if m:
-            op = m.group(2)
-            new_op = INT_OPS.get(op) or FLOAT_OPS[op]
-            flags = m.group(3) if op in FLOAT_OPS else ""
-            sites.append(Site(i, m.group(1) + new_op + flags + " " + m.group(4), "operator", function,
-                              "%s became %s" % (op, new_op)))
-        m = CMP.match(line)
-        if m:
-            table = ICMP_NEXT if m.group(2) == "icmp" else FCMP_NEXT
-            if m.group(4) in table:
-                new = table[m.group(4)]
-                sites.append(Site(i, "%s%s%s %s %s" % (m.group(1), m.group(2), m.group(3), new, m.group(5)),
-                                  "predicate", function, "%s %s became %s" % (m.group(2), m.group(4), new)))
-        m = BRANCH.match(line)
-        if m:
-            sites.append(Site(i, "%s%s, label %s%s" % (m.group(1), m.group(3), m.group(2), m.group(4)), "branch",
-                              function, "the branch's targets swapped"))
-        for start, end in literal_sites(line) if not m else []:
-            value = int(line[start:end])
-            for moved in (value + 1, value - 1):
-                sites.append(Site(i, line[:start] + str(moved) + line[end:], "constant", function,
-                                  "constant %d became %d" % (value, moved)))
+        elif function is not None:
+            sites += [Site(i, text, kind, function, what) for text, kind, what in line_mutations(line)]
     return sites
+
+
+def line_mutations(line):
+    """(the line mutated, the kind, what changed): its operator, its
+    predicate, its branch's targets swapped, or else each of its constants
+    one up and one down."""
+    found = BINOP.match(line)
+    if found:
+        op = found.group(2)
+        new_op = INT_OPS.get(op) or FLOAT_OPS[op]
+        flags = found.group(3) if op in FLOAT_OPS else ""
+        yield found.group(1) + new_op + flags + " " + found.group(4), "operator", "%s became %s" % (op, new_op)
+    found = CMP.match(line)
+    table = (ICMP_NEXT if found.group(2) == "icmp" else FCMP_NEXT) if found else {}
+    if found and found.group(4) in table:
+        new = table[found.group(4)]
+        text = "%s%s%s %s %s" % (found.group(1), found.group(2), found.group(3), new, found.group(5))
+        yield text, "predicate", "%s %s became %s" % (found.group(2), found.group(4), new)
+    found = BRANCH.match(line)
+    if found:
+        text = "%s%s, label %s%s" % (found.group(1), found.group(3), found.group(2), found.group(4))
+        yield text, "branch", "the branch's targets swapped"
+        return
+    for start, end in literal_sites(line):
+        value = int(line[start:end])
+        for moved in (value + 1, value - 1):
+            yield line[:start] + str(moved) + line[end:], "constant", "constant %d became %d" % (value, moved)

@@ -44,12 +44,13 @@ def short(text, limit=60):
 @dataclasses.dataclass
 class Settings:
     """What a mutants run is asked to do."""
-    cxx: str                # the clang++ that writes the IR and builds the mutants
-    mutants: int = 8        # mutants a program; 0: one for every site
+
+    cxx: str  # the clang++ that writes the IR and builds the mutants
+    mutants: int = 8  # mutants a program; 0: one for every site
     seed: int = 1
-    inputs: int = 50        # generated inputs a survivor is searched with
+    inputs: int = 50  # generated inputs a survivor is searched with
     no_search: bool = False
-    keep: str = None        # the folder that keeps every program's IR, mutants and builds
+    keep: str = None  # the folder that keeps every program's IR, mutants and builds
 
 
 class Program:
@@ -64,8 +65,11 @@ class Program:
     def compile_ir(self):
         source = program_source(self.name)
         ir = os.path.join(self.work, self.name + ".ll")
-        proc = subprocess.run([self.settings.cxx] + PROJECT_FLAGS + ["-O2", "-I" + ROOT, "-S", "-emit-llvm", source,
-                                                                  "-o", ir], capture_output=True, text=True)
+        proc = subprocess.run(
+            [self.settings.cxx] + PROJECT_FLAGS + ["-O2", "-I" + ROOT, "-S", "-emit-llvm", source, "-o", ir],
+            capture_output=True,
+            text=True,
+        )
         if proc.returncode != 0:
             fail("%s does not compile to IR:\n%s" % (self.name, indent(proc.stderr)))
         with open(ir) as f:
@@ -79,15 +83,30 @@ class Program:
             f.write("\n".join(lines))
         # Code generation only: the IR is already optimised, and optimising it
         # again could take the mutation back out.
-        proc = subprocess.run([self.settings.cxx, "-O2", "-Xclang", "-disable-llvm-passes", "-Wno-override-module",
-                               "-x", "ir", ir, "-x", "none", "-o", os.path.join(folder, self.name)],
-                              capture_output=True, text=True)
+        proc = subprocess.run(
+            [
+                self.settings.cxx,
+                "-O2",
+                "-Xclang",
+                "-disable-llvm-passes",
+                "-Wno-override-module",
+                "-x",
+                "ir",
+                ir,
+                "-x",
+                "none",
+                "-o",
+                os.path.join(folder, self.name),
+            ],
+            capture_output=True,
+            text=True,
+        )
         return proc.returncode == 0
 
     def check(self, folder, timeout=None):
-        passed, failing, messages, runs, seconds = run_entry(self.name, self.command, folder,
-                                                             os.path.join(folder, "record"), runner="",
-                                                             timeout=timeout)
+        passed, failing, messages, runs, seconds = run_entry(
+            self.name, self.command, folder, os.path.join(folder, "record"), runner="", timeout=timeout
+        )
         return failing, runs, seconds
 
     def real(self, run, real_bin):
@@ -165,15 +184,24 @@ class Program:
             return "unbuilt"
         if code_hash(os.path.join(folder, self.name)) == self.real_hash:
             return "same"
-        m = {"n": len(self.result["mutants"]) + 1, "kind": site.kind, "function": site.function,
-             "line": site.line + 1, "change": site.what, "instruction": lines[site.line].strip(),
-             "mutated": site.new.strip()}
+        m = {
+            "n": len(self.result["mutants"]) + 1,
+            "kind": site.kind,
+            "function": site.function,
+            "line": site.line + 1,
+            "change": site.what,
+            "instruction": lines[site.line].strip(),
+            "mutated": site.new.strip(),
+        }
         start = time.monotonic()
         failed, _, _ = self.check(folder, timeout=self.hang_limit)
         if failed:
             m["verdict"] = "caught"
-            m["how"] = ("runs past %.0f s" % self.hang_limit if time.monotonic() - start >= self.hang_limit
-                        else "fails %s" % failed[0])
+            m["how"] = (
+                "runs past %.0f s" % self.hang_limit
+                if time.monotonic() - start >= self.hang_limit
+                else "fails %s" % failed[0]
+            )
         elif "nondeterministic" in self.labels or self.settings.no_search:
             m["verdict"] = "survives"
         else:
@@ -198,6 +226,7 @@ class Program:
             m["verdict"] = "survives"
             m["searched"] = len(self.candidates_made)
 
+
 def measure_program(name, entry, settings, base):
     work = os.path.join(base, name)
     os.makedirs(work, exist_ok=True)
@@ -220,15 +249,30 @@ def program_line(r):
     if r.get("error"):
         return "%s: %s" % (r["program"], r["error"])
     line = "%s: %d mutants, %d caught, %d told apart, %d not told apart" % (
-        r["program"], len(r["mutants"]), r["caught"], r["told_apart"], r["survives"])
+        r["program"],
+        len(r["mutants"]),
+        r["caught"],
+        r["told_apart"],
+        r["survives"],
+    )
     for m in r["mutants"]:
         if m["verdict"] == "told apart":
             line += "\n    TOLD APART: %s in %s (IR line %d: %s)\n      %s\n      %s" % (
-                m["change"], m["function"], m["line"], shortened(m["instruction"]), m["input"], m["difference"])
+                m["change"],
+                m["function"],
+                m["line"],
+                shortened(m["instruction"]),
+                m["input"],
+                m["difference"],
+            )
     for m in r["mutants"]:
         if m["verdict"] == "survives":
-            line += "\n    not told apart: %s in %s (IR line %d: %s)" % (m["change"], m["function"], m["line"],
-                                                                       shortened(m["instruction"]))
+            line += "\n    not told apart: %s in %s (IR line %d: %s)" % (
+                m["change"],
+                m["function"],
+                m["line"],
+                shortened(m["instruction"]),
+            )
     return line
 
 
@@ -254,6 +298,17 @@ def print_totals(groups):
     for kind in ("family", "folder", "all"):
         for (k, name), row in sorted(groups.items()):
             if k == kind:
-                print(fmt % (name, row[0], row[1], row[2], row[3], row[4], score(row[2], row[3] + row[4]),
-                             score(row[2], row[3])))
+                print(
+                    fmt
+                    % (
+                        name,
+                        row[0],
+                        row[1],
+                        row[2],
+                        row[3],
+                        row[4],
+                        score(row[2], row[3] + row[4]),
+                        score(row[2], row[3]),
+                    )
+                )
         print()

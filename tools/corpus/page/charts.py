@@ -15,8 +15,7 @@ from corpus.metrics.table import charted, size_text
 
 # Ten colours told apart in print and by most readers, and line patterns so
 # that no curve is told by its colour alone.
-PALETTE = ["#4e79a7", "#f28e2b", "#e15759", "#76b7b2", "#59a14f", "#edc948", "#b07aa1", "#ff9da7", "#9c755f",
-           "#79706e"]
+PALETTE = ["#4e79a7", "#f28e2b", "#e15759", "#76b7b2", "#59a14f", "#edc948", "#b07aa1", "#ff9da7", "#9c755f", "#79706e"]
 
 
 DASHES = ["", "7 3", "2 3", "9 3 2 3"]
@@ -42,7 +41,7 @@ def percent_text(ratio):
 
 
 def short(name, width):
-    return name if len(name) <= width else name[:width - 1] + "\u2026"
+    return name if len(name) <= width else name[: width - 1] + "\u2026"
 
 
 def two_lines(name, width=15):
@@ -55,9 +54,14 @@ def two_lines(name, width=15):
 
 
 def svg(width, height, label, body):
-    return ('<svg class="chart" role="img" viewBox="0 0 %d %d" width="%d" height="%d" '
-            '><title>%s</title>%s</svg>' % (
-                width, height, width, height, escape(label), "".join(body)))
+    return '<svg class="chart" role="img" viewBox="0 0 %d %d" width="%d" height="%d" ' "><title>%s</title>%s</svg>" % (
+        width,
+        height,
+        width,
+        height,
+        escape(label),
+        "".join(body),
+    )
 
 
 def text(x, y, content, anchor="start", cls=None, title=None):
@@ -173,7 +177,7 @@ def log_ticks(lo, hi, relative, gap=0.09):
     an end far from them all."""
     if hi <= lo:
         return [lo]
-    nice = NICE_RATIOS if relative else [m * 10 ** e for e in range(12) for m in (1, 5, 2)]
+    nice = NICE_RATIOS if relative else [m * 10**e for e in range(12) for m in (1, 5, 2)]
     span, kept = math.log(hi) - math.log(lo), []
     for t in nice:
         if lo <= t <= hi and all(abs(math.log(t / k)) >= gap * span for k in kept):
@@ -213,35 +217,54 @@ def curves(columns):
 
     def ypos(v):
         return top + plot_h * (1 - (math.log(v) - math.log(lo)) / (math.log(hi) - math.log(lo)))
+
     body = ['<rect x="%d" y="%d" width="%d" height="%d" class="frame"/>' % (left, top, plot_w, plot_h)]
     for t in log_ticks(lo, hi, relative):
-        body.append('<line x1="%d" y1="%.1f" x2="%d" y2="%.1f" class="%s"/>' % (
-            left, ypos(t), left + plot_w, ypos(t), "one" if relative and abs(t - 1) < 1e-9 else "tick"))
+        body.append(
+            '<line x1="%d" y1="%.1f" x2="%d" y2="%.1f" class="%s"/>'
+            % (left, ypos(t), left + plot_w, ypos(t), "one" if relative and abs(t - 1) < 1e-9 else "tick")
+        )
         body.append(text(left - 4, ypos(t) + 4, ("%.3g" % t) if relative else size_text(t), "end"))
     for share in (0, 25, 50, 75, 100):
         body.append(text(left + plot_w * share / 100, top + plot_h + 16, "%d%%" % share, "middle"))
     body.append(text(left + plot_w / 2, top + plot_h + 34, "programs, sorted", "middle"))
     for i, (name, values) in enumerate(series):
         n = len(values)
-        points = " ".join("%.1f,%.1f" % (left + (plot_w * k / (n - 1) if n > 1 else plot_w / 2), ypos(v))
-                          for k, v in enumerate(values))
+        points = " ".join(
+            "%.1f,%.1f" % (left + (plot_w * k / (n - 1) if n > 1 else plot_w / 2), ypos(v))
+            for k, v in enumerate(values)
+        )
         pattern = ' stroke-dasharray="%s"' % dash(i) if dash(i) else ""
-        body.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="2"%s><title>%s</title></polyline>'
-                    % (points, colour(i), pattern, escape(name)))
+        body.append(
+            '<polyline points="%s" fill="none" stroke="%s" stroke-width="2"%s><title>%s</title></polyline>'
+            % (points, colour(i), pattern, escape(name))
+        )
         ly = top + 10 + 18 * i
-        body.append('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="%s" stroke-width="2"%s/>' % (
-            left + plot_w + 12, ly, left + plot_w + 40, ly, colour(i), pattern))
+        body.append(
+            '<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="%s" stroke-width="2"%s/>'
+            % (left + plot_w + 12, ly, left + plot_w + 40, ly, colour(i), pattern)
+        )
         body.append(text(left + plot_w + 46, ly + 4, short(name, 30), title=name))
-    what = ("each program's .text size against %s's, sorted" % columns[0].name if relative
-            else "each program's .text size, sorted")
+    what = (
+        "each program's .text size against %s's, sorted" % columns[0].name
+        if relative
+        else "each program's .text size, sorted"
+    )
     return svg(width, height, what, body)
 
 
 def seconds_chart(columns):
     """Per column, its build, check and fuzz seconds as one bar, and the
     share of its programs whose verdict was reused."""
-    rows = [(c.name, [c.facts.get(k) or 0.0 for k in ("build_seconds", "check_seconds", "fuzz_seconds")],
-             c.facts.get("checked"), c.facts.get("reused")) for c in columns]
+    rows = [
+        (
+            c.name,
+            [c.facts.get(k) or 0.0 for k in ("build_seconds", "check_seconds", "fuzz_seconds")],
+            c.facts.get("checked"),
+            c.facts.get("reused"),
+        )
+        for c in columns
+    ]
     most = max([sum(parts) for _, parts, _, _ in rows] + [0.0])
     if most <= 0:
         return ""
@@ -272,9 +295,11 @@ def reused_bar(x, y, w, checked, reused):
     if checked is None or reused is None or checked + reused == 0:
         return []
     share = reused / float(checked + reused)
-    return ['<rect x="%d" y="%d" width="%.1f" height="6" class="checked"/>' % (x, y, w * (1 - share)),
-            '<rect x="%.1f" y="%d" width="%.1f" height="6" class="reused"/>' % (x + w * (1 - share), y, w * share),
-            text(x + w + 8, y + 7, "%d checked, %d reused (%.0f%%)" % (checked, reused, 100 * share), cls="small")]
+    return [
+        '<rect x="%d" y="%d" width="%.1f" height="6" class="checked"/>' % (x, y, w * (1 - share)),
+        '<rect x="%.1f" y="%d" width="%.1f" height="6" class="reused"/>' % (x + w * (1 - share), y, w * share),
+        text(x + w + 8, y + 7, "%d checked, %d reused (%.0f%%)" % (checked, reused, 100 * share), cls="small"),
+    ]
 
 
 def section(columns):
@@ -287,17 +312,32 @@ def section(columns):
     for key, title, unit in [(m.key, m.title, m.chart_text) for m in charted()]:
         if not any(values_of(c, key) for c in columns):
             continue
-        caption = ("%s by folder%s: the geometric mean of each program's ratio (left: smaller, right: larger)"
-                   % (title, against) if relative else "%s by folder: the geometric mean" % title)
+        caption = (
+            "%s by folder%s: the geometric mean of each program's ratio (left: smaller, right: larger)"
+            % (title, against)
+            if relative
+            else "%s by folder: the geometric mean" % title
+        )
         out.append(figure(bar_matrix(columns, key, title, unit), caption))
     curve = curves(columns)
     if curve:
-        out.append(figure(curve, "code size (.text) per program%s, sorted; the ratio on a log scale" % against
-                          if relative else "code size (.text) per program, sorted, on a log scale"))
+        out.append(
+            figure(
+                curve,
+                "code size (.text) per program%s, sorted; the ratio on a log scale" % against
+                if relative
+                else "code size (.text) per program, sorted, on a log scale",
+            )
+        )
     seconds = seconds_chart(columns)
     if seconds:
-        out.append(figure(seconds, "seconds per configuration: build, check (and generated inputs); below, the "
-                                   "programs checked and those that took an identical executable's verdict"))
+        out.append(
+            figure(
+                seconds,
+                "seconds per configuration: build, check (and generated inputs); below, the "
+                "programs checked and those that took an identical executable's verdict",
+            )
+        )
     return "".join(out)
 
 

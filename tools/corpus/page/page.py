@@ -94,35 +94,54 @@ def matrix_page(out):
     configuration's report.json."""
     summary = load_json(os.path.join(out, "matrix.json")) or {}
     cxx = summary.get("compiler")
-    columns = []
-    for c in summary.get("configs") or []:
-        name = c.get("name") or "?"
-        # Beside matrix.json, where the matrix puts it, also when the whole folder was moved.
-        folder = os.path.join(out, name)
-        if not os.path.isdir(folder) and c.get("folder"):
-            folder = c["folder"]
-        rep = load_json(os.path.join(folder, "report.json")) or {}
-        columns.append(Column(name, rep.get("programs"), c.get("flags"), os.path.join(folder, "bin"), c,
-                              joined_command(cxx, c.get("flags")) if cxx else None))
+    columns = [matrix_column(out, c, cxx) for c in summary.get("configs") or []]
     programs = summary.get("programs")
     shard = summary.get("shard")
-    header = [("compiler", "%s (%s)" % (cxx or "?", summary.get("compiler_version") or "version unknown")),
-              ("programs", "%s%s" % (programs, " (shard %s/%s)" % tuple(shard) if shard else "")),
-              ("host", summary.get("host")), ("date", summary.get("date")), ("revision", summary.get("revision")),
-              ("command", summary.get("command")), ("folder", os.path.abspath(out))]
+    header = [
+        ("compiler", "%s (%s)" % (cxx or "?", summary.get("compiler_version") or "version unknown")),
+        ("programs", "%s%s" % (programs, " (shard %s/%s)" % tuple(shard) if shard else "")),
+        ("host", summary.get("host")),
+        ("date", summary.get("date")),
+        ("revision", summary.get("revision")),
+        ("command", summary.get("command")),
+        ("folder", os.path.abspath(out)),
+    ]
     page = Page("matrix of %s" % os.path.basename(cxx or "?"), header, columns)
     page.fuzz, page.random, page.variants = summary.get("fuzz"), summary.get("random_options"), summary.get("variants")
     page.passes = load_json(os.path.join(out, "passes.json"))
     if page.variants:
-        page.header.append(("variants", "%s per program (seed %s)" % (page.variants.get("per_program"),
-                                                                      page.variants.get("seed"))))
+        page.header.append(
+            ("variants", "%s per program (seed %s)" % (page.variants.get("per_program"), page.variants.get("seed")))
+        )
     if page.fuzz:
-        page.header.append(("generated inputs", "%s per program (seed %s), judged against %s" % (
-            page.fuzz.get("inputs"), page.fuzz.get("seed"), page.fuzz.get("reference"))))
+        page.header.append(
+            (
+                "generated inputs",
+                "%s per program (seed %s), judged against %s"
+                % (page.fuzz.get("inputs"), page.fuzz.get("seed"), page.fuzz.get("reference")),
+            )
+        )
     if page.random:
-        page.header.append(("drawn option sets", "%s (seed %s, %s redraws)" % (
-            page.random.get("count"), page.random.get("seed"), page.random.get("redraws", 0))))
+        page.header.append(
+            (
+                "drawn option sets",
+                "%s (seed %s, %s redraws)"
+                % (page.random.get("count"), page.random.get("seed"), page.random.get("redraws", 0)),
+            )
+        )
     return page
+
+
+def matrix_column(out, config, cxx):
+    """The column of a matrix's configuration: its report, flags, programs and compile command."""
+    name = config.get("name") or "?"
+    # Beside matrix.json, where the matrix puts it, also when the whole folder was moved.
+    folder = os.path.join(out, name)
+    if not os.path.isdir(folder) and config.get("folder"):
+        folder = config["folder"]
+    rep = load_json(os.path.join(folder, "report.json")) or {}
+    command = joined_command(cxx, config.get("flags")) if cxx else None
+    return Column(name, rep.get("programs"), config.get("flags"), os.path.join(folder, "bin"), config, command)
 
 
 def side_column(rep, name):
@@ -131,17 +150,23 @@ def side_column(rep, name):
     record = compiler_record(rep)
     cxx, flags = record.get("compiler"), record.get("flags")
     seconds = (rep.get("end_time") or 0) - (rep.get("start_time") or 0)
-    facts = {"check_seconds": seconds if rep.get("start_time") else None, "checked": rep.get("checked"),
-             "reused": rep.get("reused")}
+    facts = {
+        "check_seconds": seconds if rep.get("start_time") else None,
+        "checked": rep.get("checked"),
+        "reused": rep.get("reused"),
+    }
     command = joined_command(cxx, flags) if cxx else None
     return Column(name, rep.get("programs"), flags if flags is not None else "", rep.get("bin"), facts, command)
 
 
 def run_header(rep, command):
     """The header lines of a page made by report or compare, here and now."""
-    return [("host", socket.gethostname()),
-            ("date", time.strftime("%Y-%m-%dT%H:%M:%S", time.gmtime(rep.get("start_time") or time.time()))),
-            ("revision", suite_revision()), ("command", command)]
+    return [
+        ("host", socket.gethostname()),
+        ("date", time.strftime("%Y-%m-%dT%H:%M:%S", time.gmtime(rep.get("start_time") or time.time()))),
+        ("revision", suite_revision()),
+        ("command", command),
+    ]
 
 
 def report_page(rep, build, command):
@@ -149,9 +174,11 @@ def report_page(rep, build, command):
     column = side_column(rep, folder_name(rep.get("bin") or build))
     column.facts["checked"] = len(column.programs)
     version = rep.get("compiler_version")
-    header = [("build", os.path.abspath(build)),
-              ("compiler", "%s%s" % (column.command or "unknown", " (%s)" % version if version else "")),
-              ("programs", len(column.programs))] + run_header(rep, command)
+    header = [
+        ("build", os.path.abspath(build)),
+        ("compiler", "%s%s" % (column.command or "unknown", " (%s)" % version if version else "")),
+        ("programs", len(column.programs)),
+    ] + run_header(rep, command)
     return Page("report of %s" % column.name, header, [column])
 
 
@@ -166,8 +193,7 @@ def compare_page(sides, reports, command, behaviour):
         names.add(name)
         columns.append(side_column(rep, name))
     header = [("sides", "; ".join("%s: %s" % (c.name, os.path.abspath(s)) for c, s in zip(columns, sides)))]
-    page = Page("compare of %s" % ", ".join(c.name for c in columns), header + run_header(reports[0], command),
-                columns)
+    page = Page("compare of %s" % ", ".join(c.name for c in columns), header + run_header(reports[0], command), columns)
     page.compared = True
     page.behaviour = [(columns[i].name, name, why) for i, name, why in behaviour]
     return page
@@ -193,30 +219,50 @@ def write(page, path):
     text = page.render() if hasattr(page, "render") else render(page)
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
-    say("page written to %s (%d kB in %.2f s)" % (path, (len(text.encode()) + 1023) // 1024,
-                                                   time.monotonic() - started))
+    say(
+        "page written to %s (%d kB in %.2f s)" % (path, (len(text.encode()) + 1023) // 1024, time.monotonic() - started)
+    )
 
 
 def render(page):
-    parts = ["<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">",
-             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">",
-             "<title>%s</title><style>%s</style></head><body>\n" % (escape(page.title), STYLE),
-             header(page), configuration_table(page), grid(page), failures(page), differences(page),
-             variant_differences(page), passes_section(page),
-             behaviour(page), "<h2 id=\"charts\">Charts</h2>\n", charts.section(page.columns) or
-             "<p>No sizes or times recorded.</p>", "</body></html>\n"]
+    parts = [
+        '<!DOCTYPE html>\n<html lang="en"><head><meta charset="utf-8">',
+        '<meta name="viewport" content="width=device-width, initial-scale=1">',
+        "<title>%s</title><style>%s</style></head><body>\n" % (escape(page.title), STYLE),
+        header(page),
+        configuration_table(page),
+        grid(page),
+        failures(page),
+        differences(page),
+        variant_differences(page),
+        passes_section(page),
+        behaviour(page),
+        '<h2 id="charts">Charts</h2>\n',
+        charts.section(page.columns) or "<p>No sizes or times recorded.</p>",
+        "</body></html>\n",
+    ]
     return "".join(parts)
 
 
 def header(page):
-    rows = "".join("<dt>%s</dt><dd>%s</dd>" % (escape(label), code(value) if label == "command" else escape(
-        str(value if value is not None else "?"))) for label, value in page.header)
+    rows = "".join(
+        "<dt>%s</dt><dd>%s</dd>"
+        % (escape(label), code(value) if label == "command" else escape(str(value if value is not None else "?")))
+        for label, value in page.header
+    )
     fuzzed = page.fuzz is not None or any(differing(c) for c in page.columns)
-    links = [("configurations", True), ("grid", True), ("failures", True), ("differences", fuzzed),
-             ("variants", page.variants is not None), ("passes", page.passes is not None),
-             ("behaviour", page.compared), ("charts", True)]
+    links = [
+        ("configurations", True),
+        ("grid", True),
+        ("failures", True),
+        ("differences", fuzzed),
+        ("variants", page.variants is not None),
+        ("passes", page.passes is not None),
+        ("behaviour", page.compared),
+        ("charts", True),
+    ]
     nav = "<nav>%s</nav>" % "".join('<a href="#%s">%s</a>' % (k, k) for k, shown in links if shown)
-    return "<h1>%s</h1>\n<dl class=\"head\">%s</dl>\n%s\n" % (escape(page.title), rows, nav)
+    return '<h1>%s</h1>\n<dl class="head">%s</dl>\n%s\n' % (escape(page.title), rows, nav)
 
 
 def breakable(name):
@@ -239,28 +285,43 @@ def configuration_table(page):
     rows = []
     for c in page.columns:
         bad = failing(c)
-        failed = ('<td class="n fail"><a href="#fail-%s">%d FAILED</a></td>' % (escape(bad[0]), len(bad)) if bad
-                  else '<td class="n pass">0</td>')
-        cells = ["<th>%s</th>" % breakable(c.name), "<td>%s</td>" % code(c.flags),
-                 '<td class="n">%d</td>' % (len(c.programs) - len(bad)), failed]
-        cells += ['<td class="n">%s</td>' % number(c.facts.get(k), d)
-                  for k, d in (("build_seconds", 1), ("check_seconds", 1), ("checked", None), ("reused", None))]
+        failed = (
+            '<td class="n fail"><a href="#fail-%s">%d FAILED</a></td>' % (escape(bad[0]), len(bad))
+            if bad
+            else '<td class="n pass">0</td>'
+        )
+        cells = [
+            "<th>%s</th>" % breakable(c.name),
+            "<td>%s</td>" % code(c.flags),
+            '<td class="n">%d</td>' % (len(c.programs) - len(bad)),
+            failed,
+        ]
+        cells += [
+            '<td class="n">%s</td>' % number(c.facts.get(k), d)
+            for k, d in (("build_seconds", 1), ("check_seconds", 1), ("checked", None), ("reused", None))
+        ]
         if fuzz:
             n = len(differing(c))
-            cells += ['<td class="n">%s</td>' % number(c.facts.get("fuzzed")),
-                      '<td class="n%s">%d</td>' % (" differ" if n else "", n),
-                      '<td class="n">%s</td>' % number(c.facts.get("fuzz_seconds"), 1)]
+            cells += [
+                '<td class="n">%s</td>' % number(c.facts.get("fuzzed")),
+                '<td class="n%s">%d</td>' % (" differ" if n else "", n),
+                '<td class="n">%s</td>' % number(c.facts.get("fuzz_seconds"), 1),
+            ]
         if page.variants:
             v = c.facts.get("variants") or {}
             n = len(v.get("differ") or [])
-            cells += ['<td class="n">%s</td>' % number(v.get("built")),
-                      '<td class="n%s">%s</td>' % (" differ" if n else "", n if v else "\u2014"),
-                      '<td class="n">%s</td>' % number(v.get("seconds"), 1)]
+            cells += [
+                '<td class="n">%s</td>' % number(v.get("built")),
+                '<td class="n%s">%s</td>' % (" differ" if n else "", n if v else "\u2014"),
+                '<td class="n">%s</td>' % number(v.get("seconds"), 1),
+            ]
         if drawn:
             cells.append("<td>%s</td>" % ("drawn" if c.facts.get("drawn") else "given"))
         rows.append("<tr>%s</tr>" % "".join(cells))
-    return ('<h2 id="configurations">Configurations</h2>\n<table class="configs"><tr>%s</tr>\n%s</table>\n' % (
-        "".join("<th>%s</th>" % h for h in heads), "\n".join(rows)))
+    return '<h2 id="configurations">Configurations</h2>\n<table class="configs"><tr>%s</tr>\n%s</table>\n' % (
+        "".join("<th>%s</th>" % h for h in heads),
+        "\n".join(rows),
+    )
 
 
 def families(columns):
@@ -296,11 +357,15 @@ def grid_cell(column, folder, family):
         return '<td class="cell none" %s>\u2014 none</td>' % attrs, False
     lines = []
     if failed:
-        lines.append('<a href="#fail-%s" title="failing: %s">\u2717 %d FAILED</a>' % (
-            escape(failed[0]), escape(", ".join(failed)), len(failed)))
+        lines.append(
+            '<a href="#fail-%s" title="failing: %s">\u2717 %d FAILED</a>'
+            % (escape(failed[0]), escape(", ".join(failed)), len(failed))
+        )
     if differ:
-        lines.append('<a href="#differ-%s" title="differ: %s">\u2260 %d differ</a>' % (
-            escape(differ[0]), escape(", ".join(differ)), len(differ)))
+        lines.append(
+            '<a href="#differ-%s" title="differ: %s">\u2260 %d differ</a>'
+            % (escape(differ[0]), escape(", ".join(differ)), len(differ))
+        )
     lines.append(("\u2713 %d passed" if not failed else "%d passed") % passed)
     if reused:
         lines.append('<span class="reused">\u21ba %d reused</span>' % reused)
@@ -316,20 +381,26 @@ def grid(page):
         for family in fams:
             cells = [grid_cell(c, folder, family) for c in page.columns]
             trouble = any(bad for _, bad in cells)
-            rows.append('<tr class="%s"><th>%s</th>%s</tr>' % ("trouble" if trouble else "clean", escape(family),
-                                                               "".join(cell for cell, _ in cells)))
+            rows.append(
+                '<tr class="%s"><th>%s</th>%s</tr>'
+                % ("trouble" if trouble else "clean", escape(family), "".join(cell for cell, _ in cells))
+            )
     totals = []
     for c in page.columns:
         bad = len(failing(c))
-        totals.append('<td class="n %s">%d passed%s</td>' % ("fail" if bad else "pass", len(c.programs) - bad,
-                                                            "<br>%d FAILED" % bad if bad else ""))
+        totals.append(
+            '<td class="n %s">%d passed%s</td>'
+            % ("fail" if bad else "pass", len(c.programs) - bad, "<br>%d FAILED" % bad if bad else "")
+        )
     rows.append('<tr class="total"><th>all programs</th>%s</tr>' % "".join(totals))
-    return ('<h2 id="grid">Families and configurations</h2>\n<p>Each cell: the family\'s programs that passed and '
-            'failed in the configuration, and how many took the verdict of an identical executable already '
-            'checked (\u21ba). A failing cell links to its first failing program below.</p>\n'
-            '<input type="checkbox" id="only-failing"> <label for="only-failing">only the families with a failure '
-            'or a difference</label>\n<table class="grid"><tr><th>family</th>%s</tr>\n%s</table>\n'
-            % (heads, "\n".join(rows)))
+    return (
+        '<h2 id="grid">Families and configurations</h2>\n<p>Each cell: the family\'s programs that passed and '
+        "failed in the configuration, and how many took the verdict of an identical executable already "
+        "checked (\u21ba). A failing cell links to its first failing program below.</p>\n"
+        '<input type="checkbox" id="only-failing"> <label for="only-failing">only the families with a failure '
+        'or a difference</label>\n<table class="grid"><tr><th>family</th>%s</tr>\n%s</table>\n'
+        % (heads, "\n".join(rows))
+    )
 
 
 def behaviour(page):
@@ -338,13 +409,18 @@ def behaviour(page):
         return ""
     if not page.behaviour:
         return '<h2 id="behaviour">Behaviour</h2>\n<p>No program behaves differently from %s.</p>\n' % escape(
-            page.columns[0].name)
+            page.columns[0].name
+        )
     n = len(page.behaviour)
-    out = ['<h2 id="behaviour">Behaviour against %s: %d difference%s</h2>' % (
-        escape(page.columns[0].name), n, "s" if n > 1 else "")]
+    out = [
+        '<h2 id="behaviour">Behaviour against %s: %d difference%s</h2>'
+        % (escape(page.columns[0].name), n, "s" if n > 1 else "")
+    ]
     for column, name, why in page.behaviour:
-        out.append('<div class="entry differs"><h3>\u2260 %s in %s</h3><pre>%s</pre></div>' % (
-            escape(name), escape(column), escape(why)))
+        out.append(
+            '<div class="entry differs"><h3>\u2260 %s in %s</h3><pre>%s</pre></div>'
+            % (escape(name), escape(column), escape(why))
+        )
     return "\n".join(out) + "\n"
 
 
@@ -353,25 +429,39 @@ def passes_section(page):
     if not page.passes:
         return ""
     data = page.passes
-    return ('<h2 id="passes">Passes of %s %s</h2>\n<p>Each cell: the programs of the folder whose own code the '
-            'pass changes, then those whose code or a variant\'s (%s a program) it changes.</p>\n%s' % (
-                escape(os.path.basename(data.get("compiler") or "?")), escape(data.get("flags") or ""),
-                data.get("variants"), passes_grid(data)))
+    return (
+        '<h2 id="passes">Passes of %s %s</h2>\n<p>Each cell: the programs of the folder whose own code the '
+        "pass changes, then those whose code or a variant's (%s a program) it changes.</p>\n%s"
+        % (
+            escape(os.path.basename(data.get("compiler") or "?")),
+            escape(data.get("flags") or ""),
+            data.get("variants"),
+            passes_grid(data),
+        )
+    )
 
 
 class PassesPage(Page):
     """The page of the passes command: the passes against the folders."""
 
     def __init__(self, data):
-        super().__init__("passes of %s %s" % (os.path.basename(data.get("compiler") or "?"), data.get("flags")),
-                         [("compiler", data.get("compiler_version")), ("flags", data.get("flags")),
-                          ("variants", "%s a program (seed %s)" % (data.get("variants"), data.get("seed")))], [])
+        super().__init__(
+            "passes of %s %s" % (os.path.basename(data.get("compiler") or "?"), data.get("flags")),
+            [
+                ("compiler", data.get("compiler_version")),
+                ("flags", data.get("flags")),
+                ("variants", "%s a program (seed %s)" % (data.get("variants"), data.get("seed"))),
+            ],
+            [],
+        )
         self.passes = data
 
     def render(self):
-        return ("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>%s</title><style>%s"
-                "</style></head><body>\n%s%s</body></html>\n" % (escape(self.title), STYLE, header(self),
-                                                                 passes_section(self)))
+        return (
+            '<!DOCTYPE html>\n<html lang="en"><head><meta charset="utf-8"><title>%s</title><style>%s'
+            "</style></head><body>\n%s%s</body></html>\n"
+            % (escape(self.title), STYLE, header(self), passes_section(self))
+        )
 
 
 def write_passes_page(json_path, html_path):

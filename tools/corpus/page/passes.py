@@ -21,14 +21,21 @@ def grid(data):
                 cell[0].add(program)
     heads = "".join("<th>%s</th>" % escape(f) for f in folders)
     rows = []
-    total = lambda p, i: len(set().union(*(c[i] for c in counts[p].values())))
+
+    def total(p, i):
+        return len(set().union(*(c[i] for c in counts[p].values())))
+
     for p in sorted(counts, key=lambda p: (-total(p, 1), p)):
         cells = []
         for f in folders:
             own, every = (len(x) for x in counts[p].get(f, [set(), set()]))
             cls = "pass" if own else "differ" if every else "none"
             cells.append('<td class="n %s">%s</td>' % (cls, "%d / %d" % (own, every) if every else "\u2014"))
-        rows.append("<tr><th>%s</th><td class=\"n\">%d</td><td class=\"n\">%d</td>%s</tr>" % (
-            escape(p), total(p, 0), total(p, 1), "".join(cells)))
-    return ("<table class=\"grid\"><tr><th>pass</th><th>programs</th><th>with variants</th>%s</tr>\n%s</table>\n"
-            % (heads, "\n".join(rows)))
+        rows.append(
+            '<tr><th>%s</th><td class="n">%d</td><td class="n">%d</td>%s</tr>'
+            % (escape(p), total(p, 0), total(p, 1), "".join(cells))
+        )
+    return '<table class="grid"><tr><th>pass</th><th>programs</th><th>with variants</th>%s</tr>\n%s</table>\n' % (
+        heads,
+        "\n".join(rows),
+    )

@@ -35,8 +35,10 @@ def ensure_checker(tests):
         return
     if os.path.isfile(os.path.join(tests, "CTestTestfile.cmake")) and os.path.isdir(os.path.join(tests, "bin")):
         return
-    say("corpus.py: %s has no checker: building it with the release preset (cmake --preset release && cmake "
-        "--build --preset release)" % tests)
+    say(
+        "corpus.py: %s has no checker: building it with the release preset (cmake --preset release && cmake "
+        "--build --preset release)" % tests
+    )
     for command in (["cmake", "--preset", "release"], ["cmake", "--build", "--preset", "release"]):
         status, output = run_build(command, "building the checker", cwd=ROOT)
         if status != 0:
@@ -47,8 +49,9 @@ def ctest_entries(tests):
     """The CTest entries of the build with tests: name -> (command, labels)."""
     ensure_checker(tests)
     try:
-        listed = subprocess.run(["ctest", "--test-dir", tests, "--show-only=json-v1"], capture_output=True,
-                                check=True, text=True).stdout
+        listed = subprocess.run(
+            ["ctest", "--test-dir", tests, "--show-only=json-v1"], capture_output=True, check=True, text=True
+        ).stdout
     except (OSError, subprocess.CalledProcessError) as e:
         fail("cannot list the tests of %s (build it with the release preset first): %s" % (tests, e))
     entries = {}
@@ -68,8 +71,9 @@ def program_entries(tests, only=None):
     """The entries of programs (labelled with a program folder; the tools'
     own tests are left out) whose names match `only`, and all entries."""
     entries = ctest_entries(tests)
-    names = sorted(n for n in entries if any(l in FOLDERS for l in entries[n][1])
-                   and (not only or re.search(only, n)))
+    names = sorted(
+        n for n in entries if any(label in FOLDERS for label in entries[n][1]) and (not only or re.search(only, n))
+    )
     return names, entries
 
 
@@ -114,8 +118,9 @@ def run_session(command, env, timeout=None):
     """Runs a command in a session of its own, its output thrown away; gives
     back its status, or None when it ran past `timeout` seconds, after which
     it and everything it started are ended."""
-    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            start_new_session=True)
+    proc = subprocess.Popen(
+        command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True
+    )
     try:
         return proc.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
@@ -140,10 +145,16 @@ def entry_env(bindir, env=None, runner=None):
 
 def verdict_entry(name, labels, passed, failing, seconds):
     """The verdict part of a program's report entry."""
-    return {"program": name, "folder": next((l for l in labels if l in FOLDERS), ""),
-            "family": next((l for l in labels if l not in FOLDERS and l not in EXTRA_LABELS), ""),
-            "labels": labels, "passed": passed, "failed": len(failing), "failing": failing,
-            "seconds": round(seconds, 3)}
+    return {
+        "program": name,
+        "folder": next((label for label in labels if label in FOLDERS), ""),
+        "family": next((label for label in labels if label not in FOLDERS and label not in EXTRA_LABELS), ""),
+        "labels": labels,
+        "passed": passed,
+        "failed": len(failing),
+        "failing": failing,
+        "seconds": round(seconds, 3),
+    }
 
 
 def run_entry(name, command, bindir, record, runner=None, timeout=None, env=None):
@@ -166,8 +177,7 @@ def run_entry(name, command, bindir, record, runner=None, timeout=None, env=None
             raise ValueError("timed out")
         passed, failing, messages = gtest_results(gtest_json)
     except (OSError, ValueError):
-        why = ("ran past %.0f s and was ended" % timeout if status is None
-               else "did not finish: status %d" % status)
+        why = "ran past %.0f s and was ended" % timeout if status is None else "did not finish: status %d" % status
         passed, failing, messages = 0, ["(the test program %s)" % why], {}
     cases = []
     if os.path.exists(runs):
@@ -204,8 +214,9 @@ def run_program(name, command, labels, bindir, scratch, keep_runs=False, times=N
     return result
 
 
-def run_programs(bindir, names, entries, jobs, quiet=False, keep_runs=False, times=None, cost=None, env=None,
-                 what="checking"):
+def run_programs(
+    bindir, names, entries, jobs, quiet=False, keep_runs=False, times=None, cost=None, env=None, what="checking"
+):
     """The report entries of `names`, run against bindir `jobs` at a time;
     with `cost` (program -> how long it takes, roughly), the longest first, so
     that no long program is left running alone at the end."""
@@ -215,8 +226,10 @@ def run_programs(bindir, names, entries, jobs, quiet=False, keep_runs=False, tim
     progress = Progress(len(names), quiet, what)
     with tempfile.TemporaryDirectory(prefix="corpus-report-") as scratch:
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-            futures = [pool.submit(run_program, n, entries[n][0], entries[n][1], bindir, scratch, keep_runs, times, env)
-                       for n in names]
+            futures = [
+                pool.submit(run_program, n, entries[n][0], entries[n][1], bindir, scratch, keep_runs, times, env)
+                for n in names
+            ]
             for future in concurrent.futures.as_completed(futures):
                 r = future.result()
                 results[r["program"]] = r
@@ -235,8 +248,14 @@ def report(build, tests, jobs, only=None, quiet=False, keep_runs=False, shard=No
     times = ninja_times(build_folder(bindir))
     started = time.time()
     programs = run_programs(bindir, names, entries, jobs, quiet, keep_runs, times)
-    rep = {"bin": bindir, "tests": os.path.abspath(tests), "programs": programs, "build": build_fingerprint(bindir),
-           "start_time": started, "end_time": time.time()}
+    rep = {
+        "bin": bindir,
+        "tests": os.path.abspath(tests),
+        "programs": programs,
+        "build": build_fingerprint(bindir),
+        "start_time": started,
+        "end_time": time.time(),
+    }
     if shard:
         rep["shard"] = list(shard)
     return rep

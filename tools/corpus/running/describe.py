@@ -36,7 +36,7 @@ def escaped(text):
             out.append("\\t")
         elif ch in "\\'":
             out.append("\\" + ch)
-        elif c < 0x20 or c >= 0x7f:
+        elif c < 0x20 or c >= 0x7F:
             out.append("\\x%02x" % c)
         else:
             out.append(ch)
@@ -69,15 +69,18 @@ def plain_terms(program, case):
 
 def part_hashes(case):
     """Short hashes of what a run did, one per part, to tell two runs apart."""
-    return {"out": digest(case.get("out"), 16), "err": digest(case.get("err"), 16),
-            "status": "%s/%s/%s" % (case.get("status"), case.get("signal"), case.get("timed_out")),
-            "files": digest(case.get("files"), 16)}
+    return {
+        "out": digest(case.get("out"), 16),
+        "err": digest(case.get("err"), 16),
+        "status": "%s/%s/%s" % (case.get("status"), case.get("signal"), case.get("timed_out")),
+        "files": digest(case.get("files"), 16),
+    }
 
 
 def bytes_at(value, at, before=16, after=48):
     text = head_of(value)
     lo = max(0, at - before)
-    piece = text[lo:at + after]
+    piece = text[lo : at + after]
     return "'%s'%s" % (escaped(piece), "..." if at + after < len(text) else "")
 
 
@@ -88,7 +91,13 @@ def differing_bytes(what, x, y):
     if hx == hy:  # both past 1 MiB, the same first MiB
         return "%s: the first MiB agrees; %d bytes against %d" % (what, size_of(x), size_of(y))
     return "%s differs at byte %d (%d bytes against %d):\n      %s\n  against %s" % (
-        what, at, size_of(x), size_of(y), bytes_at(x, at), bytes_at(y, at))
+        what,
+        at,
+        size_of(x),
+        size_of(y),
+        bytes_at(x, at),
+        bytes_at(y, at),
+    )
 
 
 def run_difference(x, y):

@@ -56,31 +56,30 @@ def record_cases(tests, names, entries, jobs):
         return shapes
     say("fuzz: recording the cases of %d programs" % sum(len(v) for v in todo.values()))
     bindir = os.path.join(tests, "bin")
-
-    def record(binary, chunk):
-        with tempfile.TemporaryDirectory(prefix="corpus-shapes-") as scratch:
-            run_session([binary, "--program=" + ",".join(chunk)], dict(entry_env(bindir, runner=""),
-                                                                       CORPUS_RECORD=scratch))
-            got = {}
-            for name in chunk:
-                runs = []
-                path = os.path.join(scratch, name + ".jsonl")
-                if os.path.exists(path):
-                    with open(path, encoding="utf-8") as f:
-                        runs = [json.loads(line) for line in f if line.strip()]
-                fixed = Fixed(name, entries[name][1])
-                got[name] = [dict({k: r[k] for k in SHAPE_KEYS if k in r}, varies_only=fixed.varies_only(r))
-                             for r in runs]
-            return got
-
-    chunks = [(b, ns[i:i + 25]) for b, ns in todo.items() for i in range(0, len(ns), 25)]
+    chunks = [(b, ns[i : i + 25]) for b, ns in todo.items() for i in range(0, len(ns), 25)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-        for (binary, _), got in zip(chunks, pool.map(lambda c: record(*c), chunks)):
+        for (binary, _), got in zip(chunks, pool.map(lambda c: record_chunk(bindir, entries, *c), chunks)):
             for name, runs in got.items():
                 shapes[name] = runs
                 with open(os.path.join(folder, name + ".json"), "w") as f:
                     json.dump({"binary": binaries[binary], "runs": runs}, f)
     return shapes
+
+
+def record_chunk(bindir, entries, binary, chunk):
+    """The recorded cases of the programs `chunk` of the test program `binary`, run in one process."""
+    with tempfile.TemporaryDirectory(prefix="corpus-shapes-") as scratch:
+        run_session([binary, "--program=" + ",".join(chunk)], dict(entry_env(bindir, runner=""), CORPUS_RECORD=scratch))
+        got = {}
+        for name in chunk:
+            runs = []
+            path = os.path.join(scratch, name + ".jsonl")
+            if os.path.exists(path):
+                with open(path, encoding="utf-8") as f:
+                    runs = [json.loads(line) for line in f if line.strip()]
+            fixed = Fixed(name, entries[name][1])
+            got[name] = [dict({k: r[k] for k in SHAPE_KEYS if k in r}, varies_only=fixed.varies_only(r)) for r in runs]
+        return got
 
 
 def kept_entries(folder, names, key_of):

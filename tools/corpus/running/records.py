@@ -10,6 +10,7 @@ import dataclasses
 class Case:
     """What a case gives a program: its argument vector (the invocation name
     first), standard input, input files (name -> bytes) and folders."""
+
     argv: list
     input: object = ""
     files_in: dict = dataclasses.field(default_factory=dict)
@@ -20,8 +21,12 @@ class Case:
         """A Case from a Case or from a record (a dict with these keys and maybe others)."""
         if isinstance(value, cls):
             return value
-        return cls(list(value.get("argv") or []), value.get("input", "") or "", dict(value.get("files_in") or {}),
-                   list(value.get("dirs") or []))
+        return cls(
+            list(value.get("argv") or []),
+            value.get("input", "") or "",
+            dict(value.get("files_in") or {}),
+            list(value.get("dirs") or []),
+        )
 
     def as_dict(self):
         """The case as records keep it: only the parts it has."""
@@ -33,6 +38,7 @@ class Run:
     """What a program did on a case: standard output and error, its status
     (-1 when a signal ended it or it ran past its time), the signal, whether
     it was ended at its time limit, the files left and the seconds it took."""
+
     out: object = ""
     err: object = ""
     status: int = -1
@@ -56,6 +62,7 @@ class Difference:
     `n`, or its variant `k` on its case `case` (with what the variant changed,
     `done`); the input in plain terms, what differs in words, the repro folder
     that reruns it and the case itself."""
+
     program: str
     input: str
     difference: str

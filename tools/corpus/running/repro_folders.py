@@ -80,8 +80,12 @@ def write_case(program, case_number, runs, ref_runs, bindir, out_dir, executable
     terms = plain_terms(program, run)
     with open(os.path.join(out_dir, "case.txt"), "w") as f:
         f.write("case %d of %s (%s)\n%s\n" % (case_number, program, run.get("test"), terms))
-    written = {"program": program, "case": case_number, "test": run.get("test"),
-               "run": {k: run.get(k) for k in RUN_KEYS}}
+    written = {
+        "program": program,
+        "case": case_number,
+        "test": run.get("test"),
+        "run": {k: run.get(k) for k in RUN_KEYS},
+    }
     if source is not None:
         with open(os.path.join(out_dir, "variant.cpp"), "w") as f:
             f.write(source)
@@ -128,4 +132,8 @@ def bisect_command(program, good, bad, folder):
     shown = os.path.relpath(folder)
     shown = folder if shown.startswith("..") else shown
     return "tools/corpus.py bisect %s --good %s --bad %s --input %s" % (
-        program, shlex.quote(good), shlex.quote(bad), shlex.quote(shown))
+        program,
+        shlex.quote(good),
+        shlex.quote(bad),
+        shlex.quote(shown),
+    )

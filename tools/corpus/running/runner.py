@@ -175,8 +175,17 @@ def run(path, case, timeout, prefix=(), env=None, cap=CAP):
     start_file, start_argv = command_of(path, case.argv or ["./" + os.path.basename(path)], prefix)
     started = time.monotonic()
     try:
-        proc = subprocess.Popen(start_argv, executable=start_file, stdin=fds[0], stdout=fds[1], stderr=fds[2],
-                                cwd=here, env=env or _worker.env, process_group=0, restore_signals=True)
+        proc = subprocess.Popen(
+            start_argv,
+            executable=start_file,
+            stdin=fds[0],
+            stdout=fds[1],
+            stderr=fds[2],
+            cwd=here,
+            env=env or _worker.env,
+            process_group=0,
+            restore_signals=True,
+        )
     except OSError as e:
         collect(here)
         return Run(err="cannot start %s: %s" % (os.fsdecode(start_file), e), status=127)

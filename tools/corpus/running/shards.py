@@ -14,8 +14,10 @@ def weights(names, tests=None, labels=None):
     """How long each program takes to check, roughly: its number of cases and
     what its labels add."""
     counts = case_counts(tests) if tests else {}
-    return {name: counts.get(name, 10) + sum(LABEL_WEIGHT.get(l, 0) for l in (labels or {}).get(name, []))
-            for name in names}
+    return {
+        name: counts.get(name, 10) + sum(LABEL_WEIGHT.get(label, 0) for label in (labels or {}).get(name, []))
+        for name in names
+    }
 
 
 def shard_of(names, shard, tests=None, labels=None):

@@ -1,4 +1,4 @@
-"""The parts of a program's output that vary from run to run (a reading of
+r"""The parts of a program's output that vary from run to run (a reading of
 the clock, an address, a random number), as its test file declares them on
 a line of its own, where the tests read them too:
 
@@ -18,8 +18,6 @@ import re
 from corpus.running.records import as_record
 from corpus.scripts.mask import VARIES, fixed_text
 from corpus.tree import ROOT
-
-
 
 
 DECLARATION = re.compile(r'^HARNESS_VARIES\((\w+),\s*R"\((.*)\)"\);?\s*$')
@@ -79,5 +77,6 @@ class Fixed:
         if not self.patterns:
             return False
         texts = [self.run(record).get(key) for key in ("out", "err")]
-        return any(VARIES in t for t in texts if isinstance(t, str)) and \
-            all(isinstance(t, str) and not t.replace(VARIES, "") for t in texts)
+        return any(VARIES in t for t in texts if isinstance(t, str)) and all(
+            isinstance(t, str) and not t.replace(VARIES, "") for t in texts
+        )

@@ -36,8 +36,9 @@ def check(kept, bindir, jobs, quiet=False, what="checking variants"):
     found = {}
     progress = Progress(len(kept), quiet, what)
     with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, jobs)) as pool:
-        futures = [pool.submit(made.check_program, name, entry, bindir, prefix, scale)
-                   for name, entry in sorted(kept.items())]
+        futures = [
+            pool.submit(made.check_program, name, entry, bindir, prefix, scale) for name, entry in sorted(kept.items())
+        ]
         for future in concurrent.futures.as_completed(futures):
             name, differ, ran = future.result()
             found[name] = (differ, ran)
@@ -53,33 +54,64 @@ def difference(name, entry, k, c, bindir, reference, out_dir):
     fixed = Fixed(name)
     ref = runner.run(os.path.join(reference, name), case, 10.0)
     executable = "%s.v%d" % (name, k)
-    got = runner.run(os.path.join(bindir, executable), case, 10.0 * runner.time_scale(bindir),
-                     runner_for(bindir).split())
+    got = runner.run(
+        os.path.join(bindir, executable), case, 10.0 * runner.time_scale(bindir), runner_for(bindir).split()
+    )
     text = next(v["text"] for v in entry["variants"] if v["k"] == k)
     folder = os.path.join(out_dir, "%s-v%d-case%d" % (name, k, c + 1))
-    write_case(name, 1, [dict(case, **{key: getattr(got, key) for key in ("out", "err", "status", "signal", "files")})],
-               [dict(case, **ref.as_dict())], bindir, folder, executable=executable, source=text)
+    write_case(
+        name,
+        1,
+        [dict(case, **{key: getattr(got, key) for key in ("out", "err", "status", "signal", "files")})],
+        [dict(case, **ref.as_dict())],
+        bindir,
+        folder,
+        executable=executable,
+        source=text,
+    )
     told = run_difference(fixed.run(ref), fixed.run(got))
     err = head_of(got.err)
     failed = re.search(r"added check \d+ failed", err)
     if failed and got.status == shapes.FAILED_STATUS:
         told = "the added code's own check failed (%s, status %d)\n%s" % (failed.group(0), got.status, told)
-    return Difference(name, plain_terms(name, case), told, folder, run=Case.of(case).as_dict(), k=k, case=c + 1,
-                      done=next(v["done"] for v in entry["variants"] if v["k"] == k)).as_dict()
+    return Difference(
+        name,
+        plain_terms(name, case),
+        told,
+        folder,
+        run=Case.of(case).as_dict(),
+        k=k,
+        case=c + 1,
+        done=next(v["done"] for v in entry["variants"] if v["k"] == k),
+    ).as_dict()
 
 
 def differences(found, kept, bindir, reference, out_dir):
-    return {name: [difference(name, kept[name], k, c, bindir, reference, out_dir) for k, c in differ]
-            for name, (differ, _) in found.items() if differ}
+    return {
+        name: [difference(name, kept[name], k, c, bindir, reference, out_dir) for k, c in differ]
+        for name, (differ, _) in found.items()
+        if differ
+    }
 
 
 def print_differences(listed, cxx, flags, where=""):
     quoted = shlex.quote(cxx)
     for name in sorted(listed):
         for d in map(Difference.of, listed[name]):
-            print("DIFFERS %s%s: variant %d (%s) on case %d: %s\n    %s\n    rerun: %s/run.sh\n    next:  %s" % (
-                name, where, d.k, "; ".join(d.done), d.case, d.input, d.difference.replace("\n", "\n    "), d.repro,
-                bisect_command(name, "%s -O0" % quoted, "%s %s" % (quoted, flags), d.repro)))
+            print(
+                "DIFFERS %s%s: variant %d (%s) on case %d: %s\n    %s\n    rerun: %s/run.sh\n    next:  %s"
+                % (
+                    name,
+                    where,
+                    d.k,
+                    "; ".join(d.done),
+                    d.case,
+                    d.input,
+                    d.difference.replace("\n", "\n    "),
+                    d.repro,
+                    bisect_command(name, "%s -O0" % quoted, "%s %s" % (quoted, flags), d.repro),
+                )
+            )
 
 
 def counts(kept):

@@ -27,8 +27,12 @@ def gcov():
 def instrumented(source, work):
     """The source built to count what runs, in `work`; None when it does not build."""
     out = os.path.join(work, "counted")
-    done = subprocess.run(["g++"] + PROJECT_FLAGS + ["-O0", "--coverage", "-I" + ROOT, source, "-o", out],
-                          cwd=work, capture_output=True, text=True)
+    done = subprocess.run(
+        ["g++"] + PROJECT_FLAGS + ["-O0", "--coverage", "-I" + ROOT, source, "-o", out],
+        cwd=work,
+        capture_output=True,
+        text=True,
+    )
     return out if done.returncode == 0 else None
 
 
@@ -65,6 +69,7 @@ def one_a_line(text, starts):
 
     def line(offset):
         return bisection.bisect_right(newlines, offset) + bisection.bisect_right(breaks, offset)
+
     return "".join(out), line
 
 

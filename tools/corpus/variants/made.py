@@ -35,8 +35,14 @@ SANITIZER_FLAGS = ["-O0", "-fsanitize=address,undefined", "-fno-sanitize-recover
 
 
 # The modules of the package that make and vet variants, and run them.
-GENERATOR_FILES = ("variants/shapes.py", "variants/make.py", "variants/syntax.py", "variants/coverage.py",
-                   "variants/made.py", "running/runner.py")
+GENERATOR_FILES = (
+    "variants/shapes.py",
+    "variants/make.py",
+    "variants/syntax.py",
+    "variants/coverage.py",
+    "variants/made.py",
+    "running/runner.py",
+)
 
 
 def generator_version():
@@ -53,7 +59,9 @@ def usable(runs):
     themselves, quick on the checker."""
     keep = []
     for r in runs:
-        whole = isinstance(r.get("input", ""), str) and all(isinstance(v, str) for v in (r.get("files_in") or {}).values())
+        whole = isinstance(r.get("input", ""), str) and all(
+            isinstance(v, str) for v in (r.get("files_in") or {}).values()
+        )
         if whole and r.get("status", 0) != -1 and (r.get("seconds") or 0) <= LONGEST_CASE and r.get("argv"):
             case = {k: r[k] for k in ("argv", "input", "files_in", "dirs") if r.get(k)}
             if case not in keep:
@@ -91,8 +99,9 @@ def vet(variant, name, cases, digests, fixed, work):
     source, binary = os.path.join(work, "variant.cpp"), os.path.join(work, "sanitized")
     with open(source, "w") as f:
         f.write(variant.text)
-    built = subprocess.run(["g++"] + PROJECT_FLAGS + SANITIZER_FLAGS + ["-I" + ROOT, source, "-o", binary],
-                           capture_output=True, text=True)
+    built = subprocess.run(
+        ["g++"] + PROJECT_FLAGS + SANITIZER_FLAGS + ["-I" + ROOT, source, "-o", binary], capture_output=True, text=True
+    )
     if built.returncode != 0:
         errors = [line for line in built.stderr.splitlines() if "error" in line] or built.stderr.splitlines() or ["?"]
         return "does not build: " + errors[0][:300]
@@ -128,13 +137,21 @@ def make_program(name, runs, n, seed, reference, labels):
                 kept.append({"k": k, "text": variant.text, "cases": variant.cases, "done": variant.done})
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    return {"program": name, "cases": cases, "digests": digests, "seconds": seconds, "variants": kept,
-            "dropped": dropped, "reference": code_hash(os.path.join(reference, name))}
+    return {
+        "program": name,
+        "cases": cases,
+        "digests": digests,
+        "seconds": seconds,
+        "variants": kept,
+        "dropped": dropped,
+        "reference": code_hash(os.path.join(reference, name)),
+    }
 
 
 def cache_key(name, runs, n, seed):
-    return hashlib.sha1(json.dumps([generator_version(), tree.source_hash(name), usable(runs), n, seed],
-                                   sort_keys=True).encode()).hexdigest()
+    return hashlib.sha1(
+        json.dumps([generator_version(), tree.source_hash(name), usable(runs), n, seed], sort_keys=True).encode()
+    ).hexdigest()
 
 
 def variants(tests, names, entries, n, seed, jobs):
@@ -143,8 +160,11 @@ def variants(tests, names, entries, n, seed, jobs):
     runs = recorded.record_cases(tests, names, entries, jobs)
     folder = recorded.cache_folder(tests, "variants")
     reference = os.path.join(tests, "bin")
-    kept, todo = recorded.kept_entries(folder, names, lambda name: "%s:%s" % (
-        cache_key(name, runs[name], n, seed), code_hash(os.path.join(reference, name))))
+    kept, todo = recorded.kept_entries(
+        folder,
+        names,
+        lambda name: "%s:%s" % (cache_key(name, runs[name], n, seed), code_hash(os.path.join(reference, name))),
+    )
     if todo:
         say("variants: making and vetting %d variants of each of %d programs" % (n, len(todo)))
         tasks = {name: (make_program, (name, runs[name], n, seed, reference, entries[name][1])) for name, _ in todo}

@@ -50,7 +50,7 @@ class Program:
         self.name, self.text, self.statements, self.functions = name, text, statements, functions
         self.coverage, self.unknown = coverage, set(unknown)
         self.most = most or [0] * len(statements)  # the most times a case ran each statement
-        constant = [f for f in functions if CONSTANT.search(text[f.start:f.body_start])]
+        constant = [f for f in functions if CONSTANT.search(text[f.start : f.body_start])]
         outside = [s for s in statements if not any(f.body_start <= s.start < f.body_end for f in constant)]
         self.editable = [s for s in outside if s.in_block and not s.label]
         self.deletable = [s for s in outside if (s.in_block or s.branch) and not s.label and not s.declares]
@@ -78,36 +78,49 @@ def deletion(program, rng):
     the statements that fewest cases run the likeliest (a refusal, an error
     path), so that the variant keeps most of the cases."""
     measured = [k for k, c in enumerate(program.coverage) if c is not None]
-    unrun = [(s, sum(program.index_of(s) not in program.coverage[k] for k in measured)) for s in program.deletable
-             if program.index_of(s) not in program.unknown]
+    unrun = [
+        (s, sum(program.index_of(s) not in program.coverage[k] for k in measured))
+        for s in program.deletable
+        if program.index_of(s) not in program.unknown
+    ]
     unrun = [(s, n) for s, n in unrun if n]
     if not unrun:
         return None
     first = program.index_of(rng.choices([s for s, _ in unrun], [n for _, n in unrun])[0])
     leaving = [k for k in measured if first not in program.coverage[k]]
     chosen_cases = rng.sample(leaving, rng.randint(1, len(leaving)))
-    never = [s for s in program.deletable if program.index_of(s) not in program.unknown and
-             not any(program.index_of(s) in program.coverage[k] for k in chosen_cases)]
+    never = [
+        s
+        for s in program.deletable
+        if program.index_of(s) not in program.unknown
+        and not any(program.index_of(s) in program.coverage[k] for k in chosen_cases)
+    ]
     share = rng.choice((0.3, 0.5, 1.0))
     picked = outermost([s for s in never if rng.random() < share] or [rng.choice(never)])
     deleted = {program.index_of(s) for s in picked}
     tied = [k for k in measured if not deleted & program.coverage[k]]
     edits = [(s.start, s.end, "" if follows_semicolon(program.text, s.end) else ";") for s in picked]
-    return edits, tied, ["deleted %d statements that cases %s never run" % (
-        len(picked), ",".join(str(k + 1) for k in sorted(chosen_cases)))]
+    return (
+        edits,
+        tied,
+        [
+            "deleted %d statements that cases %s never run"
+            % (len(picked), ",".join(str(k + 1) for k in sorted(chosen_cases)))
+        ],
+    )
 
 
 def follows_semicolon(text, at):
     """Whether the statement ending at `at` leaves its ';' after it (its extent stops before it)."""
-    rest = text[at:at + 200].lstrip()
+    rest = text[at : at + 200].lstrip()
     return rest.startswith(";")
 
 
 def statement_text(text, s):
     """The statement with its ';' when its extent leaves it out."""
     if follows_semicolon(text, s.end):
-        return text[s.start:text.index(";", s.end) + 1], text.index(";", s.end) + 1
-    return text[s.start:s.end], s.end
+        return text[s.start : text.index(";", s.end) + 1], text.index(";", s.end) + 1
+    return text[s.start : s.end], s.end
 
 
 def into_struct(program, rng, tag):
@@ -115,8 +128,11 @@ def into_struct(program, rng, tag):
     struct of the function's own: declarations become assignments, uses
     name the struct's members."""
     ran = {s.function for s in program.statements if program.ran_somewhere(program.index_of(s))}
-    functions = [f for f in program.functions if getattr(f, "locals", None) and f.name in ran
-                 and not CONSTANT.search(program.text[f.start:f.body_start])]
+    functions = [
+        f
+        for f in program.functions
+        if getattr(f, "locals", None) and f.name in ran and not CONSTANT.search(program.text[f.start : f.body_start])
+    ]
     if not functions:
         return [], []
     f = rng.choice(functions)
@@ -155,9 +171,15 @@ def reshaping(program, rng, tag):
     if rng.random() < 0.5:
         edits, words = into_struct(program, rng, tag)
     taken = [(a, b) for a, b, _ in edits]
-    movable = [s for s in program.editable if not s.declares and program.ran_somewhere(program.index_of(s))
-               and not JUMPS.search(program.text[s.start:s.end]) and not OWN_FRAME.search(program.text[s.start:s.end])
-               and not any(s.start <= a < s.end or s.start < b <= s.end for a, b in taken)]
+    movable = [
+        s
+        for s in program.editable
+        if not s.declares
+        and program.ran_somewhere(program.index_of(s))
+        and not JUMPS.search(program.text[s.start : s.end])
+        and not OWN_FRAME.search(program.text[s.start : s.end])
+        and not any(s.start <= a < s.end or s.start < b <= s.end for a, b in taken)
+    ]
     if not movable:
         return edits, top, words
     for i, s in enumerate(outermost(rng.sample(movable, min(len(movable), rng.randint(1, 2))))):
@@ -176,8 +198,13 @@ def reshaping(program, rng, tag):
 def insertions(program, rng, tag, avoid):
     """(edits, file-scope text, words): 2 to 4 shapes of added code, each
     before a statement that the cases run and no other edit touches."""
-    spots = [s for s in program.editable if program.ran_somewhere(program.index_of(s))
-             and program.most[program.index_of(s)] <= HOT and not any(a <= s.start < b for a, b in avoid)]
+    spots = [
+        s
+        for s in program.editable
+        if program.ran_somewhere(program.index_of(s))
+        and program.most[program.index_of(s)] <= HOT
+        and not any(a <= s.start < b for a, b in avoid)
+    ]
     if not spots:
         spots = [s for s in program.editable if not any(a <= s.start < b for a, b in avoid)]
     if not spots:

@@ -53,24 +53,44 @@ def array_sum(rng, tag):
     -O2), checked against the closed form, mod 2^32."""
     n = rng.choice((16, 32, 64, 128))
     m, c = linear_fill(rng)
-    return seed_decl(rng, tag), """{
+    return (
+        seed_decl(rng, tag),
+        """{
     %(open)s
     unsigned a[%(n)d];
     for (int i = 0; i < %(n)d; ++i) a[i] = v_%(t)s * %(m)du * (unsigned)i + %(c)du;
     unsigned s = 0;
     for (int i = 0; i < %(n)d; ++i) s += a[i];
     %(check)s
-}""" % {"open": opening(tag), "n": n, "t": tag, "m": m, "c": c,
-        "check": check(tag, "s != v_%s * %du * %du + %du * %du" % (tag, m, n * (n - 1) // 2, c, n))}
+}"""
+        % {
+            "open": opening(tag),
+            "n": n,
+            "t": tag,
+            "m": m,
+            "c": c,
+            "check": check(tag, "s != v_%s * %du * %du + %du * %du" % (tag, m, n * (n - 1) // 2, c, n)),
+        },
+    )
 
 
 def array_map(rng, tag):
     """Element-wise arithmetic of two arrays into a third (loop vectoriser),
     checked element by element against a scalar recomputation."""
     n = rng.choice((32, 64, 128))
-    op = rng.choice(("a[i] + b[i]", "a[i] * 3u + b[i]", "a[i] ^ b[i]", "(a[i] >> 1) + (b[i] << 2)", "a[i] - b[i]",
-                     "(a[i] & 255u) | b[i]"))
-    return seed_decl(rng, tag), """{
+    op = rng.choice(
+        (
+            "a[i] + b[i]",
+            "a[i] * 3u + b[i]",
+            "a[i] ^ b[i]",
+            "(a[i] >> 1) + (b[i] << 2)",
+            "a[i] - b[i]",
+            "(a[i] & 255u) | b[i]",
+        )
+    )
+    return (
+        seed_decl(rng, tag),
+        """{
     %(open)s
     unsigned a[%(n)d], b[%(n)d], c[%(n)d];
     for (int i = 0; i < %(n)d; ++i) {
@@ -83,8 +103,17 @@ def array_map(rng, tag):
         unsigned want = %(scalar)s;
         %(check)s
     }
-}""" % {"open": opening(tag), "n": n, "t": tag, "op": op, "last": n - 1,
-        "scalar": op.replace("a[i]", "ai").replace("b[i]", "bi"), "check": check(tag, "c[i] != want")}
+}"""
+        % {
+            "open": opening(tag),
+            "n": n,
+            "t": tag,
+            "op": op,
+            "last": n - 1,
+            "scalar": op.replace("a[i]", "ai").replace("b[i]", "bi"),
+            "check": check(tag, "c[i] != want"),
+        },
+    )
 
 
 def reversed_copy(rng, tag):
@@ -92,7 +121,9 @@ def reversed_copy(rng, tag):
     n = rng.choice((32, 64))
     stride = rng.choice((2, 4))
     m, c = linear_fill(rng)
-    return seed_decl(rng, tag), """{
+    return (
+        seed_decl(rng, tag),
+        """{
     %(open)s
     unsigned a[%(n)d], b[%(n)d];
     for (int i = 0; i < %(n)d; ++i) a[i] = v_%(t)s * %(m)du + (unsigned)i * %(c)du;
@@ -104,15 +135,27 @@ def reversed_copy(rng, tag):
     for (int i = %(last)d; i >= 0; i -= %(s)d) want += v_%(t)s * %(m)du + (unsigned)i * %(c)du;
     for (int i = 0; i < %(n)d; ++i) want_all += (v_%(t)s * %(m)du + (unsigned)(%(last)d - i) * %(c)du) * (unsigned)(i + 1);
     %(check)s
-}""" % {"open": opening(tag), "n": n, "t": tag, "m": m, "c": c, "last": n - 1, "s": stride,
-        "check": check(tag, "strided != want || all != want_all || b[0] != a[%d]" % (n - 1))}
+}"""
+        % {
+            "open": opening(tag),
+            "n": n,
+            "t": tag,
+            "m": m,
+            "c": c,
+            "last": n - 1,
+            "s": stride,
+            "check": check(tag, "strided != want || all != want_all || b[0] != a[%d]" % (n - 1)),
+        },
+    )
 
 
 def reduction(rng, tag):
     """A maximum and a minimum over an array (reduction vectorised), checked
     against where they must lie."""
     n = rng.choice((32, 64, 128))
-    return seed_decl(rng, tag), """{
+    return (
+        seed_decl(rng, tag),
+        """{
     %(open)s
     unsigned a[%(n)d];
     unsigned base = v_%(t)s %% 1000u;
@@ -124,9 +167,16 @@ def reduction(rng, tag):
     }
     for (int i = 0; i < %(n)d; ++i) all += a[i];
     %(check)s
-}""" % {"open": opening(tag), "n": n, "t": tag,
-        "check": check(tag, "most != base + %du || least != base || all != %du * base + %du"
-                       % (n - 1, n, n * (n - 1) // 2))}
+}"""
+        % {
+            "open": opening(tag),
+            "n": n,
+            "t": tag,
+            "check": check(
+                tag, "most != base + %du || least != base || all != %du * base + %du" % (n - 1, n, n * (n - 1) // 2)
+            ),
+        },
+    )
 
 
 def idioms(rng, tag):
@@ -134,7 +184,9 @@ def idioms(rng, tag):
     memcpy idioms), and a loop that does both to two arrays (distributed into
     them), checked by a sum."""
     n = rng.choice((32, 64, 100, 256))
-    return seed_decl(rng, tag), """{
+    return (
+        seed_decl(rng, tag),
+        """{
     %(open)s
     unsigned char a[%(n)d], b[%(n)d], c[%(n)d];
     for (int i = 0; i < %(n)d; ++i) a[i] = (unsigned char)(v_%(t)s + (unsigned)i);
@@ -147,7 +199,9 @@ def idioms(rng, tag):
     unsigned want = 0;
     for (int i = 0; i < %(n)d; ++i) want += (unsigned char)(v_%(t)s + (unsigned)i);
     %(check)s
-}""" % {"open": opening(tag), "n": n, "t": tag, "check": check(tag, "sum != want")}
+}"""
+        % {"open": opening(tag), "n": n, "t": tag, "check": check(tag, "sum != want")},
+    )
 
 
 def distributed(rng, tag):
@@ -155,7 +209,9 @@ def distributed(rng, tag):
     (loop distribution), and a loop whose sum reuses the last element
     (predictive commoning), checked against closed forms."""
     n = rng.choice((64, 128, 200))
-    return seed_decl(rng, tag), """{
+    return (
+        seed_decl(rng, tag),
+        """{
     %(open)s
     unsigned a[%(n)d], b[%(n)d], c[%(n)d];
     for (int i = 0; i < %(n)d; ++i) {
@@ -165,15 +221,18 @@ def distributed(rng, tag):
     for (int i = 0; i + 2 < %(n)d; ++i) c[i] = b[i] + b[i + 1] + b[i + 2] + a[i];
     unsigned want = 3u * v_%(t)s + 3u * %(k)du + 3u;
     %(check)s
-}""" % {"open": opening(tag), "n": n, "t": tag, "k": n // 2,
-        "check": check(tag, "c[%d] != want" % (n // 2))}
+}"""
+        % {"open": opening(tag), "n": n, "t": tag, "k": n // 2, "check": check(tag, "c[%d] != want" % (n // 2))},
+    )
 
 
 def recurrence(rng, tag):
     """A recurrence through an array (predictive commoning keeps its last
     values in registers), checked against two scalars stepped alongside."""
     n = rng.choice((24, 40, 64))
-    return seed_decl(rng, tag), """{
+    return (
+        seed_decl(rng, tag),
+        """{
     %(open)s
     unsigned f[%(n)d];
     f[0] = v_%(t)s;
@@ -186,15 +245,24 @@ def recurrence(rng, tag):
         y = z;
     }
     %(check)s
-}""" % {"open": opening(tag), "n": n, "t": tag, "k": rng.choice((1, 2, 3)),
-        "check": check(tag, "f[%d] != y" % (n - 1))}
+}"""
+        % {
+            "open": opening(tag),
+            "n": n,
+            "t": tag,
+            "k": rng.choice((1, 2, 3)),
+            "check": check(tag, "f[%d] != y" % (n - 1)),
+        },
+    )
 
 
 def header_copied(rng, tag):
     """A loop whose test comes first (a while loop: its header is copied
     before it is vectorised), checked against the closed form."""
     n = rng.choice((64, 128))
-    return seed_decl(rng, tag), """{
+    return (
+        seed_decl(rng, tag),
+        """{
     %(open)s
     unsigned a[%(n)d];
     int i = 0;
@@ -206,15 +274,23 @@ def header_copied(rng, tag):
     i = 0;
     while (i < %(n)d) s += a[i++];
     %(check)s
-}""" % {"open": opening(tag), "n": n, "t": tag,
-        "check": check(tag, "s != %du * v_%s + %du" % (n, tag, n * (n - 1)))}
+}"""
+        % {
+            "open": opening(tag),
+            "n": n,
+            "t": tag,
+            "check": check(tag, "s != %du * v_%s + %du" % (n, tag, n * (n - 1))),
+        },
+    )
 
 
 def straight_line(rng, tag):
     """Eight adjacent elements computed one statement each (the SLP vectoriser)."""
     op = rng.choice(("+", "^", "-", "|"))
     lines = "\n".join("    d[%d] = a[%d] * %du %s b[%d];" % (i, i, 3, op, i) for i in range(8))
-    return seed_decl(rng, tag), """{
+    return (
+        seed_decl(rng, tag),
+        """{
     %(open)s
     unsigned a[8], b[8], d[8];
     for (int i = 0; i < 8; ++i) {
@@ -224,8 +300,14 @@ def straight_line(rng, tag):
 %(lines)s
     unsigned k = v_%(t)s %% 8u;
     %(check)s
-}""" % {"open": opening(tag), "t": tag, "lines": lines,
-        "check": check(tag, "d[k] != ((v_%s + k) * 3u %s (v_%s >> k))" % (tag, op, tag))}
+}"""
+        % {
+            "open": opening(tag),
+            "t": tag,
+            "lines": lines,
+            "check": check(tag, "d[k] != ((v_%s + k) * 3u %s (v_%s >> k))" % (tag, op, tag)),
+        },
+    )
 
 
 def small_struct(rng, tag):
@@ -237,14 +319,23 @@ def small_struct(rng, tag):
     init = ", ".join("v_%s + %du" % (tag, i) for i in range(len(fields)))
     total = " + ".join("q.%s" % f for f in fields)
     want = "%du * v_%s + %du" % (len(fields), tag, sum(range(len(fields))) + 5)
-    return seed_decl(rng, tag) + decl, """{
+    return (
+        seed_decl(rng, tag) + decl,
+        """{
     %(open)s
     corpus_pair_%(t)s p = {%(init)s};
     corpus_pair_%(t)s tmp = p;
     corpus_pair_%(t)s q = tmp;
     q.x += 5u;
     %(check)s
-}""" % {"open": opening(tag), "t": tag, "init": init, "check": check(tag, "%s != %s || p.x + 5u != q.x" % (total, want))}
+}"""
+        % {
+            "open": opening(tag),
+            "t": tag,
+            "init": init,
+            "check": check(tag, "%s != %s || p.x + 5u != q.x" % (total, want)),
+        },
+    )
 
 
 def dead_stores(rng, tag):
@@ -252,13 +343,19 @@ def dead_stores(rng, tag):
     then reads (dead store elimination), and a zeroed array copied (a memcpy
     from a memset), checked by what was stored last."""
     n = rng.choice((16, 32, 48))
-    helpers = seed_decl(rng, tag) + """[[gnu::noinline]] static unsigned corpus_total_%s(const unsigned* t, int n) {
+    helpers = (
+        seed_decl(rng, tag)
+        + """[[gnu::noinline]] static unsigned corpus_total_%s(const unsigned* t, int n) {
     unsigned s = 0;
     for (int i = 0; i < n; ++i) s += t[i] * (unsigned)(i + 1);
     return s;
 }
-""" % tag
-    return helpers, """{
+"""
+        % tag
+    )
+    return (
+        helpers,
+        """{
     %(open)s
     unsigned t[%(n)d];
     t[3] = v_%(t)s;
@@ -274,9 +371,16 @@ def dead_stores(rng, tag):
     copy[2] = v_%(t)s;
     unsigned want = (v_%(t)s + 1u) + 2u * (v_%(t)s * 2u);
     %(check)s
-}""" % {"open": opening(tag), "n": n, "t": tag,
-        "check": check(tag, "corpus_total_%s(t, %d) != want || corpus_total_%s(copy, %d) != 3u * v_%s"
-                       % (tag, n, tag, n, tag))}
+}"""
+        % {
+            "open": opening(tag),
+            "n": n,
+            "t": tag,
+            "check": check(
+                tag, "corpus_total_%s(t, %d) != want || corpus_total_%s(copy, %d) != 3u * v_%s" % (tag, n, tag, n, tag)
+            ),
+        },
+    )
 
 
 def escaping_struct(rng, tag):
@@ -284,7 +388,9 @@ def escaping_struct(rng, tag):
     function by address (the copies forwarded or elided), checked by what the
     function reads."""
     n = rng.choice((6, 8, 12))
-    helpers = seed_decl(rng, tag) + """struct corpus_block_%(t)s { unsigned v[%(n)d]; };
+    helpers = (
+        seed_decl(rng, tag)
+        + """struct corpus_block_%(t)s { unsigned v[%(n)d]; };
 [[gnu::noinline]] static unsigned corpus_read_%(t)s(const corpus_block_%(t)s* b) {
     unsigned s = 0;
     for (int i = 0; i < %(n)d; ++i) s = s * 31u + b->v[i];
@@ -295,8 +401,12 @@ def escaping_struct(rng, tag):
     for (int i = 0; i < %(n)d; ++i) b.v[i] = v + (unsigned)i;
     return b;
 }
-""" % {"t": tag, "n": n}
-    return helpers, """{
+"""
+        % {"t": tag, "n": n}
+    )
+    return (
+        helpers,
+        """{
     %(open)s
     corpus_block_%(t)s made = corpus_make_%(t)s(v_%(t)s);
     corpus_block_%(t)s tmp = made;
@@ -304,7 +414,9 @@ def escaping_struct(rng, tag):
     unsigned want = 0;
     for (int i = 0; i < %(n)d; ++i) want = want * 31u + v_%(t)s + (unsigned)i;
     %(check)s
-}""" % {"open": opening(tag), "t": tag, "n": n, "check": check(tag, "corpus_read_%s(&kept) != want" % tag)}
+}"""
+        % {"open": opening(tag), "t": tag, "n": n, "check": check(tag, "corpus_read_%s(&kept) != want" % tag)},
+    )
 
 
 def list_walk(rng, tag):
@@ -312,10 +424,16 @@ def list_walk(rng, tag):
     function (its loop header copied before vectorising), checked against
     the node it must stop at."""
     n = rng.choice((8, 10, 16))
-    helpers = seed_decl(rng, tag) + """struct corpus_node_%(t)s { corpus_node_%(t)s* next; unsigned value; };
+    helpers = (
+        seed_decl(rng, tag)
+        + """struct corpus_node_%(t)s { corpus_node_%(t)s* next; unsigned value; };
 [[gnu::noinline]] static bool corpus_stops_%(t)s(const corpus_node_%(t)s* p, unsigned at) { return p->value == at; }
-""" % {"t": tag}
-    return helpers, """{
+"""
+        % {"t": tag}
+    )
+    return (
+        helpers,
+        """{
     %(open)s
     corpus_node_%(t)s nodes[%(n)d];
     for (int i = 0; i < %(n)d; ++i) {
@@ -329,8 +447,15 @@ def list_walk(rng, tag):
         p = p->next;
     }
     %(check)s
-}""" % {"open": opening(tag), "t": tag, "n": n, "m": n + 2,
-        "check": check(tag, "(at < %du) ? (p != &nodes[at]) : (p != nullptr)" % n)}
+}"""
+        % {
+            "open": opening(tag),
+            "t": tag,
+            "n": n,
+            "m": n + 2,
+            "check": check(tag, "(at < %du) ? (p != &nodes[at]) : (p != nullptr)" % n),
+        },
+    )
 
 
 def switch_table(rng, tag):
@@ -340,35 +465,61 @@ def switch_table(rng, tag):
     cases = " ".join("case %d: return %du;" % (i, v) for i, v in enumerate(values))
     chain = "\n    ".join(("%sif (k == %du) r = %du;" % ("else " if i else "", i, v)) for i, v in enumerate(values))
     table = ", ".join("%du" % v for v in values)
-    helpers = seed_decl(rng, tag) + """[[gnu::noinline]] static unsigned corpus_pick_%s(unsigned k) {
+    helpers = (
+        seed_decl(rng, tag)
+        + """[[gnu::noinline]] static unsigned corpus_pick_%s(unsigned k) {
     switch (k) { %s default: return 0u; }
 }
-""" % (tag, cases)
-    return helpers, """{
+"""
+        % (tag, cases)
+    )
+    return (
+        helpers,
+        """{
     %(open)s
     static const unsigned table[%(n)d] = {%(table)s};
     unsigned k = v_%(t)s %% %(n)du;
     unsigned r = 0;
     %(chain)s
     %(check)s
-}""" % {"open": opening(tag), "t": tag, "n": len(values), "table": table, "chain": chain,
-        "check": check(tag, "corpus_pick_%s(k) != table[k] || r != table[k]" % tag)}
+}"""
+        % {
+            "open": opening(tag),
+            "t": tag,
+            "n": len(values),
+            "table": table,
+            "chain": chain,
+            "check": check(tag, "corpus_pick_%s(k) != table[k] || r != table[k]" % tag),
+        },
+    )
 
 
 def tail_call(rng, tag):
     """A function that calls itself last (turned into a loop), checked
     against the closed form."""
-    helpers = seed_decl(rng, tag) + """static unsigned corpus_tail_%s(unsigned n, unsigned acc) {
+    helpers = (
+        seed_decl(rng, tag)
+        + """static unsigned corpus_tail_%s(unsigned n, unsigned acc) {
     if (n == 0) return acc;
     return corpus_tail_%s(n - 1u, acc + n * %du);
 }
-""" % (tag, tag, rng.choice((1, 2, 3)))
+"""
+        % (tag, tag, rng.choice((1, 2, 3)))
+    )
     k = int(helpers.split("acc + n * ")[1].split("u")[0])
-    return helpers, """{
+    return (
+        helpers,
+        """{
     %(open)s
     unsigned n = v_%(t)s %% 200u;
     %(check)s
-}""" % {"open": opening(tag), "t": tag, "check": check(tag, "corpus_tail_%s(n, 0u) != %du * (n * (n + 1u) / 2u)" % (tag, k))}
+}"""
+        % {
+            "open": opening(tag),
+            "t": tag,
+            "check": check(tag, "corpus_tail_%s(n, 0u) != %du * (n * (n + 1u) / 2u)" % (tag, k)),
+        },
+    )
 
 
 def twins(rng, tag):
@@ -377,14 +528,25 @@ def twins(rng, tag):
     m, c = linear_fill(rng)
     body = "{ return (x ^ (x >> 3)) * %du + %du; }" % (m, c)
     helpers = seed_decl(rng, tag) + "".join(
-        "static unsigned corpus_twin_%s_%d(unsigned x) %s\n" % (tag, i, body) for i in (1, 2))
-    return helpers, """{
+        "static unsigned corpus_twin_%s_%d(unsigned x) %s\n" % (tag, i, body) for i in (1, 2)
+    )
+    return (
+        helpers,
+        """{
     %(open)s
     unsigned (*either)(unsigned) = (v_%(t)s & 1u) ? corpus_twin_%(t)s_1 : corpus_twin_%(t)s_2;
     %(check)s
-}""" % {"open": opening(tag), "t": tag,
-        "check": check(tag, "corpus_twin_%s_1(v_%s) != corpus_twin_%s_2(v_%s) || either(v_%s) != corpus_twin_%s_1(v_%s)"
-                       % (tag, tag, tag, tag, tag, tag, tag))}
+}"""
+        % {
+            "open": opening(tag),
+            "t": tag,
+            "check": check(
+                tag,
+                "corpus_twin_%s_1(v_%s) != corpus_twin_%s_2(v_%s) || either(v_%s) != corpus_twin_%s_1(v_%s)"
+                % (tag, tag, tag, tag, tag, tag, tag),
+            ),
+        },
+    )
 
 
 def pointer_choice(rng, tag):
@@ -392,7 +554,9 @@ def pointer_choice(rng, tag):
     propagated into the loads), and a pointer that would be null on a path no
     value takes (an odd square is 1 mod 8, an even one 0 or 4), isolated by
     the compiler."""
-    return seed_decl(rng, tag), """{
+    return (
+        seed_decl(rng, tag),
+        """{
     %(open)s
     unsigned first = v_%(t)s + 1u, second = v_%(t)s + 2u;
     unsigned* p = (v_%(t)s & 1u) ? &first : &second;
@@ -400,14 +564,23 @@ def pointer_choice(rng, tag):
     unsigned* q = &first;
     if ((v_%(t)s * v_%(t)s) %% 8u == 5u) q = nullptr;
     %(check)s
-}""" % {"open": opening(tag), "t": tag,
-        "check": check(tag, "got != ((v_%s & 1u) ? v_%s + 1u : v_%s + 2u) || *q != v_%s + 1u" % (tag, tag, tag, tag))}
+}"""
+        % {
+            "open": opening(tag),
+            "t": tag,
+            "check": check(
+                tag, "got != ((v_%s & 1u) ? v_%s + 1u : v_%s + 2u) || *q != v_%s + 1u" % (tag, tag, tag, tag)
+            ),
+        },
+    )
 
 
 def widening(rng, tag):
     """32 x 32 -> 64-bit multiplies (widening multiply, high part), checked
     through 16-bit halves, and a quotient with its remainder (one divmod)."""
-    return seed_decl(rng, tag), """{
+    return (
+        seed_decl(rng, tag),
+        """{
     %(open)s
     unsigned x = v_%(t)s, y = v_%(t)s * 2654435761u + %(c)du;
     unsigned long long w = (unsigned long long)x * y;
@@ -417,17 +590,20 @@ def widening(rng, tag):
     unsigned d = v_%(t)s %% 97u + 1u;
     volatile unsigned quotient = y / d, remainder = y %% d;
     %(check)s
-}""" % {"open": opening(tag), "t": tag, "c": rng.randrange(1, 1 << 20),
-        "check": check(tag, "w != parts || high != (unsigned)(parts >> 32) || quotient * d + remainder != y || "
-                            "remainder >= d")}
+}"""
+        % {
+            "open": opening(tag),
+            "t": tag,
+            "c": rng.randrange(1, 1 << 20),
+            "check": check(
+                tag,
+                "w != parts || high != (unsigned)(parts >> 32) || quotient * d + remainder != y || remainder >= d",
+            ),
+        },
+    )
 
 
-def complex_numbers(rng, tag):
-    """Complex arithmetic of integers and of small whole doubles (exact), in a
-    function that takes and gives complex values and in a struct given back
-    by a function, lowered to real arithmetic, checked part by part."""
-    k = rng.randrange(1, 50)
-    helpers = seed_decl(rng, tag) + """struct corpus_cx_%(t)s { _Complex unsigned short x; };
+COMPLEX_HELPERS = """struct corpus_cx_%(t)s { _Complex unsigned short x; };
 _Complex double corpus_cglobal_%(t)s = %(k)d.0;
 [[gnu::noinline]] static bool corpus_csame_%(t)s(_Complex double z) { return z == corpus_cglobal_%(t)s; }
 [[gnu::noinline]] static _Complex double corpus_cadd_%(t)s(_Complex double x, _Complex double y) {
@@ -440,8 +616,10 @@ _Complex double corpus_cglobal_%(t)s = %(k)d.0;
     __imag__ s.x = (unsigned short)(v >> 16);
     return s;
 }
-""" % {"t": tag, "k": k}
-    return helpers, """{
+"""
+
+
+COMPLEX_BODY = """{
     %(open)s
     volatile double part = %(k)d.0;
     _Complex double g;
@@ -461,11 +639,31 @@ _Complex double corpus_cglobal_%(t)s = %(k)d.0;
     _Complex double f = corpus_cadd_%(t)s(d, e);
     corpus_cx_%(t)s c = corpus_cmake_%(t)s(v_%(t)s);
     %(check)s
-}""" % {"open": opening(tag), "t": tag, "k": k,
-        "check": check(tag, "!same || __imag__ zz != 2u * v_%s * %du + %du || __real__ zz != v_%s * v_%s - %du + v_%s || "
-                            "__real__ f != (re + 1.0) + %d.0 - 1.0 || __imag__ f != %d.0 - 1.0 - (re + 1.0) || "
-                            "__real__ c.x != (unsigned short)v_%s || __imag__ c.x != (unsigned short)(v_%s >> 16)"
-                       % (tag, k, k, tag, tag, k * k, tag, k, k, tag, tag))}
+}"""
+
+
+def complex_numbers(rng, tag):
+    """Complex arithmetic of integers and of small whole doubles (exact), in a
+    function that takes and gives complex values and in a struct given back
+    by a function, lowered to real arithmetic, checked part by part."""
+    k = rng.randrange(1, 50)
+    helpers = seed_decl(rng, tag) + COMPLEX_HELPERS % {"t": tag, "k": k}
+    return (
+        helpers,
+        COMPLEX_BODY
+        % {
+            "open": opening(tag),
+            "t": tag,
+            "k": k,
+            "check": check(
+                tag,
+                "!same || __imag__ zz != 2u * v_%s * %du + %du || __real__ zz != v_%s * v_%s - %du + v_%s || "
+                "__real__ f != (re + 1.0) + %d.0 - 1.0 || __imag__ f != %d.0 - 1.0 - (re + 1.0) || "
+                "__real__ c.x != (unsigned short)v_%s || __imag__ c.x != (unsigned short)(v_%s >> 16)"
+                % (tag, k, k, tag, tag, k * k, tag, k, k, tag, tag),
+            ),
+        },
+    )
 
 
 def vectors(rng, tag):
@@ -473,14 +671,20 @@ def vectors(rng, tag):
     a lane chosen at run time, and a division and remainder by constant
     lanes through memory, checked lane by lane."""
     divisors = [rng.choice((3, 5, 7, 10, 16, 31)) for _ in range(4)]
-    helpers = seed_decl(rng, tag) + """typedef unsigned corpus_lanes_%(t)s __attribute__((vector_size(16)));
+    helpers = (
+        seed_decl(rng, tag)
+        + """typedef unsigned corpus_lanes_%(t)s __attribute__((vector_size(16)));
 [[gnu::noinline]] static void corpus_divide_%(t)s(corpus_lanes_%(t)s* q, corpus_lanes_%(t)s* r,
                                                   const corpus_lanes_%(t)s* x) {
     *q = *x / (corpus_lanes_%(t)s){%(d)s};
     *r = *x %% (corpus_lanes_%(t)s){%(d)s};
 }
-""" % {"t": tag, "d": ", ".join("%du" % d for d in divisors)}
-    return helpers, """{
+"""
+        % {"t": tag, "d": ", ".join("%du" % d for d in divisors)}
+    )
+    return (
+        helpers,
+        """{
     %(open)s
     corpus_lanes_%(t)s a = {v_%(t)s, v_%(t)s + 1u, v_%(t)s * 3u, %(c)du};
     corpus_lanes_%(t)s b = {%(c)du, v_%(t)s, v_%(t)s ^ 5u, v_%(t)s};
@@ -492,24 +696,53 @@ def vectors(rng, tag):
     corpus_lanes_%(t)s q, r;
     corpus_divide_%(t)s(&q, &r, &a);
     %(check)s
-}""" % {"open": opening(tag), "t": tag, "c": rng.randrange(0, 1 << 30),
-        "check": check(tag, "top[k] != want || q[k] * %s + r[k] != a[k] || r[k] >= %s" % (
-            "(k == 0 ? %du : k == 1 ? %du : k == 2 ? %du : %du)" % tuple(divisors),
-            "(k == 0 ? %du : k == 1 ? %du : k == 2 ? %du : %du)" % tuple(divisors)))}
+}"""
+        % {
+            "open": opening(tag),
+            "t": tag,
+            "c": rng.randrange(0, 1 << 30),
+            "check": check(
+                tag,
+                "top[k] != want || q[k] * %s + r[k] != a[k] || r[k] >= %s"
+                % (
+                    "(k == 0 ? %du : k == 1 ? %du : k == 2 ? %du : %du)" % tuple(divisors),
+                    "(k == 0 ? %du : k == 1 ? %du : k == 2 ? %du : %du)" % tuple(divisors),
+                ),
+            ),
+        },
+    )
 
 
-SHAPES = {"array_sum": array_sum, "array_map": array_map, "reversed_copy": reversed_copy, "reduction": reduction,
-          "idioms": idioms, "distributed": distributed, "recurrence": recurrence, "header_copied": header_copied,
-          "straight_line": straight_line, "small_struct": small_struct, "dead_stores": dead_stores,
-          "switch_table": switch_table, "tail_call": tail_call, "twins": twins, "pointer_choice": pointer_choice,
-          "widening": widening, "complex_numbers": complex_numbers, "vectors": vectors,
-          "escaping_struct": escaping_struct, "list_walk": list_walk}
+SHAPES = {
+    "array_sum": array_sum,
+    "array_map": array_map,
+    "reversed_copy": reversed_copy,
+    "reduction": reduction,
+    "idioms": idioms,
+    "distributed": distributed,
+    "recurrence": recurrence,
+    "header_copied": header_copied,
+    "straight_line": straight_line,
+    "small_struct": small_struct,
+    "dead_stores": dead_stores,
+    "switch_table": switch_table,
+    "tail_call": tail_call,
+    "twins": twins,
+    "pointer_choice": pointer_choice,
+    "widening": widening,
+    "complex_numbers": complex_numbers,
+    "vectors": vectors,
+    "escaping_struct": escaping_struct,
+    "list_walk": list_walk,
+}
 
 
 def byte_order(rng, tag):
     """A 32-bit value put together from its bytes in the other order (a byte
     swap recognised), checked against the bytes one by one."""
-    return seed_decl(rng, tag), """{
+    return (
+        seed_decl(rng, tag),
+        """{
     %(open)s
     unsigned x = v_%(t)s * %(m)du;
     unsigned swapped = (x >> 24) | ((x >> 8) & 0xff00u) | ((x << 8) & 0xff0000u) | (x << 24);
@@ -518,8 +751,9 @@ def byte_order(rng, tag):
     unsigned back = 0;
     for (int i = 0; i < 4; ++i) back = (back << 8) | b[i];
     %(check)s
-}""" % {"open": opening(tag), "t": tag, "m": rng.choice((1, 3, 2654435761)),
-        "check": check(tag, "swapped != back")}
+}"""
+        % {"open": opening(tag), "t": tag, "m": rng.choice((1, 3, 2654435761)), "check": check(tag, "swapped != back")},
+    )
 
 
 def conditional_stores(rng, tag):
@@ -527,7 +761,9 @@ def conditional_stores(rng, tag):
     chooses what it stores (if-converted to vectorise), checked by a sum."""
     n = rng.choice((32, 64))
     k = rng.randrange(1, 1000)
-    return seed_decl(rng, tag), """{
+    return (
+        seed_decl(rng, tag),
+        """{
     %(open)s
     unsigned a[%(n)d], b[%(n)d];
     for (int i = 0; i < %(n)d; ++i) a[i] = (v_%(t)s + (unsigned)i * 7u) %% 1000u;
@@ -545,8 +781,15 @@ def conditional_stores(rng, tag):
     if (v_%(t)s & 1u) slot[0] = v_%(t)s;
     else slot[0] = ~v_%(t)s;
     %(check)s
-}""" % {"open": opening(tag), "t": tag, "n": n, "k": k,
-        "check": check(tag, "s != want || slot[0] != ((v_%s & 1u) ? v_%s : ~v_%s)" % (tag, tag, tag))}
+}"""
+        % {
+            "open": opening(tag),
+            "t": tag,
+            "n": n,
+            "k": k,
+            "check": check(tag, "s != want || slot[0] != ((v_%s & 1u) ? v_%s : ~v_%s)" % (tag, tag, tag)),
+        },
+    )
 
 
 def split_function(rng, tag):
@@ -554,7 +797,9 @@ def split_function(rng, tag):
     rest (split into its quick part, inlined, and the rest), checked
     against the closed form."""
     m = rng.choice((3, 5, 9))
-    helpers = seed_decl(rng, tag) + """static unsigned corpus_split_%(t)s(unsigned n) {
+    helpers = (
+        seed_decl(rng, tag)
+        + """static unsigned corpus_split_%(t)s(unsigned n) {
     if (n < %(m)du) return n;
     unsigned s = 0;
     for (unsigned i = 1; i <= n; ++i) {
@@ -563,15 +808,25 @@ def split_function(rng, tag):
     }
     return s;
 }
-""" % {"t": tag, "m": m}
-    return helpers, """{
+"""
+        % {"t": tag, "m": m}
+    )
+    return (
+        helpers,
+        """{
     %(open)s
     unsigned small = v_%(t)s %% %(m)du, big = v_%(t)s %% 50u + %(m)du;
     unsigned want = 0;
     for (unsigned i = 1; i <= big; ++i) want += i;
     %(check)s
-}""" % {"open": opening(tag), "t": tag, "m": m,
-        "check": check(tag, "corpus_split_%s(small) != small || corpus_split_%s(big) != want" % (tag, tag))}
+}"""
+        % {
+            "open": opening(tag),
+            "t": tag,
+            "m": m,
+            "check": check(tag, "corpus_split_%s(small) != small || corpus_split_%s(big) != want" % (tag, tag)),
+        },
+    )
 
 
 def switch_ranges(rng, tag):
@@ -583,7 +838,9 @@ def switch_ranges(rng, tag):
         lo, hi = points[2 * i], points[2 * i + 1]  # the range lo ... hi - 1, gaps between ranges
         cases.append("case %d ... %d: r = %du; break;" % (lo, hi - 1, i * 7 + 3))
         chain.append("if (x - %du < %du) want = %du;" % (lo, hi - lo, i * 7 + 3))
-    return seed_decl(rng, tag), """{
+    return (
+        seed_decl(rng, tag),
+        """{
     %(open)s
     unsigned x = v_%(t)s %% 500u, r = 0, want = 0;
     switch (x) {
@@ -593,12 +850,23 @@ def switch_ranges(rng, tag):
     %(chain)s
     if (want == 0u) want = 1u;
     %(check)s
-}""" % {"open": opening(tag), "t": tag, "cases": "\n        ".join(cases), "chain": "\n    ".join(chain),
-        "check": check(tag, "r != want")}
+}"""
+        % {
+            "open": opening(tag),
+            "t": tag,
+            "cases": "\n        ".join(cases),
+            "chain": "\n    ".join(chain),
+            "check": check(tag, "r != want"),
+        },
+    )
 
 
-SHAPES.update(byte_order=byte_order, conditional_stores=conditional_stores, split_function=split_function,
-              switch_ranges=switch_ranges)
+SHAPES.update(
+    byte_order=byte_order,
+    conditional_stores=conditional_stores,
+    split_function=split_function,
+    switch_ranges=switch_ranges,
+)
 
 
 def variadic(rng, tag):
@@ -606,7 +874,9 @@ def variadic(rng, tag):
     another, which sums them up to a marker (the va_list kept in registers),
     checked against the sum."""
     n = rng.randint(3, 7)
-    helpers = seed_decl(rng, tag) + """static unsigned corpus_va_sum_%(t)s(unsigned first, va_list ap) {
+    helpers = (
+        seed_decl(rng, tag)
+        + """static unsigned corpus_va_sum_%(t)s(unsigned first, va_list ap) {
     unsigned s = first, x;
     while ((x = va_arg(ap, unsigned)) != 0u) s += x;
     return s;
@@ -618,14 +888,24 @@ def variadic(rng, tag):
     va_end(ap);
     return s;
 }
-""" % {"t": tag}
+"""
+        % {"t": tag}
+    )
     args = ", ".join("(v_%s | 1u) + %du" % (tag, i) for i in range(n))
-    return helpers, """{
+    return (
+        helpers,
+        """{
     %(open)s
     unsigned s = corpus_va_%(t)s(%(args)s, 0u);
     %(check)s
-}""" % {"open": opening(tag), "t": tag, "args": args,
-        "check": check(tag, "s != %du * (v_%s | 1u) + %du" % (n, tag, n * (n - 1) // 2))}
+}"""
+        % {
+            "open": opening(tag),
+            "t": tag,
+            "args": args,
+            "check": check(tag, "s != %du * (v_%s | 1u) + %du" % (n, tag, n * (n - 1) // 2)),
+        },
+    )
 
 
 def narrow_products(rng, tag):
@@ -634,7 +914,9 @@ def narrow_products(rng, tag):
     64-bit value put together byte by byte through a char pointer, checked
     against the same products done wide and the byte repeated."""
     k = rng.choice((255, 173, 101))
-    helpers = seed_decl(rng, tag) + """[[gnu::noinline]] static unsigned short corpus_byte_product_%(t)s(unsigned char x) {
+    helpers = (
+        seed_decl(rng, tag)
+        + """[[gnu::noinline]] static unsigned short corpus_byte_product_%(t)s(unsigned char x) {
     return (unsigned short)(x * %(k)du);
 }
 [[gnu::noinline]] static unsigned corpus_half_product_%(t)s(unsigned short x, unsigned short y) {
@@ -646,8 +928,12 @@ def narrow_products(rng, tag):
     for (unsigned k = 0; k < sizeof x; k++) p[k] = w[k];
     return x;
 }
-""" % {"t": tag, "k": k}
-    return helpers, """{
+"""
+        % {"t": tag, "k": k}
+    )
+    return (
+        helpers,
+        """{
     %(open)s
     unsigned char b = (unsigned char)v_%(t)s;
     unsigned short h = (unsigned short)(v_%(t)s >> 8);
@@ -658,19 +944,22 @@ def narrow_products(rng, tag):
     for (unsigned i = 0; i < sizeof bytes; ++i) bytes[i] = b;
     unsigned long long word = corpus_word_%(t)s(bytes);
     %(check)s
-}""" % {"open": opening(tag), "t": tag, "k": k,
-        "check": check(tag, "corpus_byte_product_%s(b) != (unsigned short)wide || corpus_half_product_%s(h, h) != "
-                            "(unsigned)h * (unsigned)h || factored != a * (c * c + 1023094746u) || "
-                            "word != 0x0101010101010101ull * b" % (tag, tag))}
+}"""
+        % {
+            "open": opening(tag),
+            "t": tag,
+            "k": k,
+            "check": check(
+                tag,
+                "corpus_byte_product_%s(b) != (unsigned short)wide || corpus_half_product_%s(h, h) != "
+                "(unsigned)h * (unsigned)h || factored != a * (c * c + 1023094746u) || "
+                "word != 0x0101010101010101ull * b" % (tag, tag),
+            ),
+        },
+    )
 
 
-def builtins(rng, tag):
-    """A function always inlined, a test said to be unlikely, a buffer's size
-    and whether a value is a constant asked of the compiler, a store of parts
-    before a copy of the whole (its forwarding split), a store made again
-    under a condition, and a conditional store, checked one by one."""
-    n = rng.choice((16, 32, 64))
-    helpers = seed_decl(rng, tag) + """struct corpus_parts_%(t)s { unsigned v[8]; };
+BUILTIN_HELPERS = """struct corpus_parts_%(t)s { unsigned v[8]; };
 [[gnu::always_inline]] inline unsigned corpus_inlined_%(t)s(unsigned x) { return x * 3u + 1u; }
 [[gnu::noinline]] static corpus_parts_%(t)s corpus_copied_%(t)s(const corpus_parts_%(t)s* p) {
     corpus_parts_%(t)s q = *p;
@@ -681,8 +970,10 @@ def builtins(rng, tag):
     p->v[0] = p->v[1] + 1u;
     if (p->v[0] > most) p->v[0] = most;
 }
-""" % {"t": tag}
-    return helpers, """{
+"""
+
+
+BUILTIN_BODY = """{
     %(open)s
     unsigned r = corpus_inlined_%(t)s(v_%(t)s);
     if (__builtin_expect(r == 0u, 0)) r = 1u;
@@ -698,10 +989,34 @@ def builtins(rng, tag):
     if (v_%(t)s & 2u) slot[v_%(t)s %% 4u] = v_%(t)s;
     unsigned want = (v_%(t)s * 3u + 1u == 0u) ? 1u : v_%(t)s * 3u + 1u;
     %(check)s
-}""" % {"open": opening(tag), "t": tag, "n": n,
-        "check": check(tag, ("r != want || (room > %(n)du && room != ~0u) || q.v[2] != r || q.v[7] != v_%(t)s + 7u "
-                             "|| p.v[0] != (v_%(t)s + 2u > v_%(t)s %% 1000u ? v_%(t)s %% 1000u : v_%(t)s + 2u) || known > 1u "
-                             "|| slot[v_%(t)s %% 4u] != ((v_%(t)s & 2u) ? v_%(t)s : 0u)") % {"n": n, "t": tag})}
+}"""
+
+
+def builtins(rng, tag):
+    """A function always inlined, a test said to be unlikely, a buffer's size
+    and whether a value is a constant asked of the compiler, a store of parts
+    before a copy of the whole (its forwarding split), a store made again
+    under a condition, and a conditional store, checked one by one."""
+    n = rng.choice((16, 32, 64))
+    helpers = seed_decl(rng, tag) + BUILTIN_HELPERS % {"t": tag}
+    return (
+        helpers,
+        BUILTIN_BODY
+        % {
+            "open": opening(tag),
+            "t": tag,
+            "n": n,
+            "check": check(
+                tag,
+                (
+                    "r != want || (room > %(n)du && room != ~0u) || q.v[2] != r || q.v[7] != v_%(t)s + 7u "
+                    "|| p.v[0] != (v_%(t)s + 2u > v_%(t)s %% 1000u ? v_%(t)s %% 1000u : v_%(t)s + 2u) || known > 1u "
+                    "|| slot[v_%(t)s %% 4u] != ((v_%(t)s & 2u) ? v_%(t)s : 0u)"
+                )
+                % {"n": n, "t": tag},
+            ),
+        },
+    )
 
 
 SHAPES.update(variadic=variadic, narrow_products=narrow_products, builtins=builtins)

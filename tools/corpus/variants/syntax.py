@@ -29,8 +29,9 @@ def cindex():
     try:
         found.Index.create()
     except Exception:  # the binding's default library is missing: the newest of Debian's
-        libraries = sorted(glob.glob("/usr/lib/llvm-*/lib/libclang-*.so.1"),
-                           key=lambda p: int(re.search(r"llvm-(\d+)", p).group(1)))
+        libraries = sorted(
+            glob.glob("/usr/lib/llvm-*/lib/libclang-*.so.1"), key=lambda p: int(re.search(r"llvm-(\d+)", p).group(1))
+        )
         if not libraries:
             fail("no libclang (Debian package libclang1-19)")
         found.Config.set_library_file(libraries[-1])
@@ -84,8 +85,23 @@ class Local:
         self.declaration, self.init, self.uses = declaration, init, uses
 
 
-SCALARS = ("INT", "UINT", "LONG", "ULONG", "LONGLONG", "ULONGLONG", "SHORT", "USHORT", "CHAR_S", "SCHAR", "UCHAR",
-           "BOOL", "DOUBLE", "FLOAT", "CHAR_U")
+SCALARS = (
+    "INT",
+    "UINT",
+    "LONG",
+    "ULONG",
+    "LONGLONG",
+    "ULONGLONG",
+    "SHORT",
+    "USHORT",
+    "CHAR_S",
+    "SCHAR",
+    "UCHAR",
+    "BOOL",
+    "DOUBLE",
+    "FLOAT",
+    "CHAR_U",
+)
 
 
 FUNCTION_KINDS = ("FUNCTION_DECL", "CXX_METHOD", "FUNCTION_TEMPLATE", "LAMBDA_EXPR")
@@ -115,7 +131,7 @@ def local_of(declaration, text):
         return None
     values = [c for c in var.get_children() if c.kind.is_expression()]
     init = (values[-1].extent.start.offset, values[-1].extent.end.offset) if values else None
-    if init is not None and text[init[0]:init[1]].strip() == "":
+    if init is not None and text[init[0] : init[1]].strip() == "":
         return None
     return var, kind, init
 
@@ -141,8 +157,12 @@ def locals_of(function, text):
             got = local_of(c, text)
             if got:
                 var, member, init = got
-                found[var.extent.start.offset] = (var.spelling, member, (c.extent.start.offset, c.extent.end.offset),
-                                                  init)
+                found[var.extent.start.offset] = (
+                    var.spelling,
+                    member,
+                    (c.extent.start.offset, c.extent.end.offset),
+                    init,
+                )
         elif kind == "DECL_REF_EXPR" and c.referenced is not None and c.referenced.kind.name == "VAR_DECL":
             uses.setdefault(c.referenced.extent.start.offset, []).append((c.extent.start.offset, c.extent.end.offset))
     if lambdas:
@@ -160,8 +180,9 @@ def parse(path, text):
     of their start; each function knows the locals that can move into a struct."""
     ci = cindex()
     index = ci.Index.create()
-    unit = index.parse(path, args=["-x", "c++"] + PROJECT_FLAGS + ["-I" + ROOT], unsaved_files=[(path, text)],
-                       options=0)
+    unit = index.parse(
+        path, args=["-x", "c++"] + PROJECT_FLAGS + ["-I" + ROOT], unsaved_files=[(path, text)], options=0
+    )
     errors = [d for d in unit.diagnostics if d.severity >= ci.Diagnostic.Error]
     if errors:
         fail("libclang cannot read %s: %s" % (path, errors[0].spelling))
@@ -199,8 +220,11 @@ def walk(cursor, path, function, parent, depth, statements, functions, text=""):
             if kind in FUNCTION_KINDS and child.is_definition():
                 body = next((c for c in child.get_children() if c.kind.name == "COMPOUND_STMT"), None)
                 if body is not None:
-                    functions.append(Function(child.spelling, child.extent.start.offset,
-                                              body.extent.start.offset, body.extent.end.offset))
+                    functions.append(
+                        Function(
+                            child.spelling, child.extent.start.offset, body.extent.start.offset, body.extent.end.offset
+                        )
+                    )
                     functions[-1].locals = locals_of(child, text)
                     walk(body, path, child.spelling, "COMPOUND_STMT", 1, statements, functions, text)
                 continue
@@ -208,8 +232,9 @@ def walk(cursor, path, function, parent, depth, statements, functions, text=""):
             continue
         standing = parent == "COMPOUND_STMT" or (after is not None and child.extent.start.offset >= after)
         if child.kind.is_statement() or (standing and child.kind.is_expression()):
-            statements.append(Statement(child.extent.start.offset, child.extent.end.offset, kind, function, parent,
-                                        depth))
+            statements.append(
+                Statement(child.extent.start.offset, child.extent.end.offset, kind, function, parent, depth)
+            )
             if child.kind.is_statement():
                 walk(child, path, function, kind, depth + 1, statements, functions, text)
         elif not child.kind.is_expression():

@@ -49,10 +49,9 @@ def quoted(word):
     ASCII in $'...' with every byte other than those escaped."""
     if isinstance(word, str):
         return shlex.quote(word)
-    if all(0x20 <= b < 0x7f for b in word):
+    if all(0x20 <= b < 0x7F for b in word):
         return shlex.quote(word.decode("ascii"))
-    return "$'" + "".join(chr(b) if 0x20 <= b < 0x7f and b not in b"'\\" else "\\x%02x" % b
-                          for b in word) + "'"
+    return "$'" + "".join(chr(b) if 0x20 <= b < 0x7F and b not in b"'\\" else "\\x%02x" % b for b in word) + "'"
 
 
 def program_words(argv, program, runner):
@@ -63,12 +62,15 @@ def program_words(argv, program, runner):
     if runner and os.path.basename(runner[0]).startswith("qemu-"):
         return list(runner) + ["-0", argv[0], program] + argv[1:]
     if runner:
-        raise ValueError("the invocation name %r cannot be given to a program under %s (only qemu-user's -0 can)"
-                         % (argv[0], " ".join(runner)))
+        raise ValueError(
+            "the invocation name %r cannot be given to a program under %s (only qemu-user's -0 can)"
+            % (argv[0], " ".join(runner))
+        )
     return EXEC_AS + [argv[0], program] + argv[1:]
 
 
 # In LLVM's test-suite: a test module of litsupport.
+
 
 def join_test_suite(config, root):
     """Adds this module to the test modules of the cases under lit.local.cfg
@@ -79,6 +81,7 @@ def join_test_suite(config, root):
     HashProgramOutput.sh) and %{corpus} (this folder in the build)."""
     import sys
     import litsupport.modules
+
     litsupport.modules.modules["corpus"] = sys.modules[__name__]
     modules = config.test_modules
     modules.insert(modules.index("remote") if "remote" in modules else len(modules), "corpus")
@@ -86,7 +89,8 @@ def join_test_suite(config, root):
     config.substitutions += [
         ("%{fpcmp}", os.path.join(tools, "fpcmp" if config.user_mode_emulation else "fpcmp-target")),
         ("%{hash-output}", os.path.join(tools, "HashProgramOutput.sh")),
-        ("%{corpus}", root)]
+        ("%{corpus}", root),
+    ]
 
 
 def suite_command(cmd, runner):
@@ -100,18 +104,20 @@ def suite_command(cmd, runner):
     argv_file = cmd.envvars.pop(ARGV_VARIABLE, None)
     if argv_file:
         program = words.pop()
-        words = words[:len(words) - len(runner)] + program_words(read_argv(argv_file), program, runner)
+        words = words[: len(words) - len(runner)] + program_words(read_argv(argv_file), program, runner)
     assignments = ["%s=%s" % (k, shlex.quote(v)) for k, v in cmd.envvars.items()]
     return " ".join(assignments + [shlex.quote(cmd.executable)] + [quoted(w) for w in words])
 
 
 def mutatePlan(context, plan):
     from litsupport import shellcommand
+
     runner = shlex.split(context.config.run_under or "")
     plan.runscript = [suite_command(shellcommand.parse(line), runner) for line in plan.runscript]
 
 
 # Standalone: lit.cfg's test format.
+
 
 def read_script(path):
     """The PREPARE, RUN and VERIFY lines of a case's .test file, in order."""
@@ -121,7 +127,7 @@ def read_script(path):
             line = raw.decode("utf-8").rstrip("\n")
             for keyword in ("PREPARE:", "RUN:", "VERIFY:"):
                 if line.startswith(keyword):
-                    lines.append((keyword[:-1], line[len(keyword):].strip()))
+                    lines.append((keyword[:-1], line[len(keyword) :].strip()))
     return lines
 
 
@@ -148,9 +154,12 @@ def standalone_run(line, runner):
     program, args, redirections = words[0], words[1:cut], words[cut:]
     command = program_words(read_argv(argv_file), program, runner) if argv_file else runner + [program] + args
     out = redirections[redirections.index(">") + 1]
-    return "cd %s && %s %s; echo \"exit $?\" >> %s" % (
-        quoted(folder), " ".join(quoted(w) for w in command),
-        " ".join(w if w in ("<", ">", "2>") else quoted(w) for w in redirections), quoted(out))
+    return 'cd %s && %s %s; echo "exit $?" >> %s' % (
+        quoted(folder),
+        " ".join(quoted(w) for w in command),
+        " ".join(w if w in ("<", ">", "2>") else quoted(w) for w in redirections),
+        quoted(out),
+    )
 
 
 def link(target, path):
@@ -182,8 +191,13 @@ class CaseFormat(lit.formats.FileBasedTest):
         os.makedirs(tmp_dir, exist_ok=True)
         link(binary, os.path.join(here, program))
         link(os.path.join(folder, "data"), os.path.join(here, "data"))
-        substitutions = [("%S", here), ("%o", tmp_base + ".out"), ("%{fpcmp}", "cmp"), ("%{corpus}", self.root),
-                         ("%{hash-output}", "sh " + os.path.join(self.root, "corpus-hash.sh"))]
+        substitutions = [
+            ("%S", here),
+            ("%o", tmp_base + ".out"),
+            ("%{fpcmp}", "cmp"),
+            ("%{corpus}", self.root),
+            ("%{hash-output}", "sh " + os.path.join(self.root, "corpus-hash.sh")),
+        ]
         commands = []
         for kind, line in read_script(source):
             line = substituted(line, substitutions)
