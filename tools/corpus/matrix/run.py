@@ -42,12 +42,8 @@ class Matrix:
         self.kind, self.major, self.version = compiler.identify(self.cxx)
         self.out = os.path.abspath(settings.output)
         self.jobs, self.launcher, self.tests = settings.jobs, settings.launcher, settings.tests
-        self.seed, self.shard, self.fuzz, self.variants = (
-            settings.seed,
-            settings.shard,
-            settings.fuzz,
-            settings.variants,
-        )
+        self.seed, self.shard = settings.seed, settings.shard
+        self.fuzz, self.variants = settings.fuzz, settings.variants
         self.configs, self.random = self.configurations(settings)
         self.names, self.entries = program_entries(settings.tests, settings.only)
         if settings.shard:

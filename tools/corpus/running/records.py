@@ -74,7 +74,7 @@ class Difference:
     done: list = dataclasses.field(default_factory=list)
 
     def as_dict(self):
-        return {k: v for k, v in dataclasses.asdict(self).items() if v is not None}
+        return {k: v for k, v in dataclasses.asdict(self).items() if v is not None and (k != "done" or v)}
 
     @classmethod
     def of(cls, value):
