@@ -3,7 +3,7 @@ headers inlined), equivalent to the program on the cases it is tied to.
 
 - deletion: statements that a set of the program's cases never runs,
   deleted; the variant is tied to the cases that run none of them;
-- added code that checks itself (checks.py), put before statements the
+- added code that checks itself (shapes.py), put before statements the
   cases run; tied to every case;
 - changes of shape of the program's own code: a statement under a
   condition always true that the compiler cannot see, a statement moved
