@@ -1,6 +1,7 @@
 """How a command talks to its user: notes and progress on standard error,
 and the failure that stops it (its message on standard error, status 2)."""
 
+import os
 import sys
 
 
@@ -10,6 +11,13 @@ class Failure(Exception):
 
 def fail(message):
     raise Failure(message)
+
+
+def shown_path(path):
+    """A path as the user is shown it: from the current folder when it is
+    under it, else as it is."""
+    near = os.path.relpath(path)
+    return path if near.startswith("..") else near
 
 
 def say(message):

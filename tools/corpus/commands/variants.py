@@ -12,7 +12,7 @@ import time
 from corpus.builds import compiler
 from corpus.builds.folders import bin_folder
 from corpus.cli_options import add_variant_options
-from corpus.console import fail, say
+from corpus.console import fail, say, shown_path
 from corpus.running.checker import program_entries
 from corpus.variants import made
 from corpus.variants.checking import build, check, counts, differences, print_differences
@@ -86,5 +86,5 @@ def run(args):
             check_seconds,
         )
     )
-    say("variants: sources in %s/<program>/<k>.cpp" % os.path.relpath(out))
+    say("variants: sources in %s/<program>/<k>.cpp" % shown_path(out))
     return 1 if listed or broken else 0

@@ -8,7 +8,7 @@ import shlex
 
 from corpus.builds.elf import code_hash, runner_for
 from corpus.builds.origin import compiler_record
-from corpus.console import Progress, indent
+from corpus.console import Progress, indent, shown_path
 from corpus.inputs import vetting
 from corpus.running import runner
 from corpus.running.describe import plain_terms, run_difference
@@ -145,7 +145,7 @@ def print_faults(kept):
 def print_differences(results, build):
     """Each difference with its repro folder and the bisect command to run next."""
     record = compiler_record({"bin": build})
-    cxx = shlex.quote(record["compiler"]) if record.get("compiler") else "CXX"
+    cxx = shlex.quote(shown_path(record["compiler"])) if record.get("compiler") else "CXX"
     flags = record.get("flags") if record.get("flags") is not None else "FLAGS"
     for name in sorted(results):
         for d in map(Difference.of, results[name]["differs"]):
@@ -156,7 +156,7 @@ def print_differences(results, build):
                     d.n,
                     d.input,
                     d.difference.replace("\n", "\n    "),
-                    d.repro,
+                    shown_path(d.repro),
                     bisect_command(name, "%s -O0" % cxx, "%s %s" % (cxx, flags), d.repro),
                 )
             )

@@ -19,7 +19,7 @@ from corpus.builds.compiler import level_of, llvm_profdata
 from corpus.builds.elf import code_hash
 from corpus.builds.folders import bin_folder, ninja_times, program_facts
 from corpus.cause.bisection import Bisection
-from corpus.console import fail, indent, say
+from corpus.console import fail, indent, say, shown_path
 from corpus.formats import reports
 from corpus.inputs import vetting
 from corpus.inputs.judge import judge
@@ -283,7 +283,7 @@ class Matrix:
         os.makedirs(self.out, exist_ok=True)
         say(
             "matrix: %s (%s), %d programs, %d configurations, in %s"
-            % (self.cxx, self.version, len(self.names), len(self.configs), self.out)
+            % (shown_path(self.cxx), self.version, len(self.names), len(self.configs), shown_path(self.out))
         )
         if self.random:
             self.write_drawn()

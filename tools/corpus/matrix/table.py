@@ -11,7 +11,7 @@ import sys
 import time
 
 from corpus.builds.compiler import level_of
-from corpus.console import indent
+from corpus.console import indent, shown_path
 from corpus.formats.lnt import suite_revision
 from corpus.formats.reports import first_failure
 from corpus.page.page import write_matrix_page
@@ -48,11 +48,11 @@ def print_header(matrix):
     print(
         "matrix of %s (%s): %d programs%s, in %s"
         % (
-            matrix.cxx,
+            shown_path(matrix.cxx),
             matrix.version,
             len(matrix.names),
             " (shard %d/%d)" % matrix.shard if matrix.shard else "",
-            matrix.out,
+            shown_path(matrix.out),
         )
     )
     if matrix.random:
@@ -201,11 +201,11 @@ def print_differences(matrix):
         for why, places in differing[name].items():
             print(
                 "DIFFERS %s in %s: %s\n    rerun: %s/run.sh"
-                % (name, ", ".join(p[0] for p in places), why, places[0][1])
+                % (name, ", ".join(p[0] for p in places), why, shown_path(places[0][1]))
             )
             config = next(c for c in matrix.configs if c.name == places[0][0])
             if not config.pgo and level_of(config.flags) != "-O0":
-                quoted = shlex.quote(matrix.cxx)
+                quoted = shlex.quote(shown_path(matrix.cxx))
                 good = level_of(config.flags) if config.drawn else "-O0"
                 print(
                     "    next:  "

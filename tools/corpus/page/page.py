@@ -16,7 +16,7 @@ import time
 from html import escape
 
 from corpus.builds.origin import compiler_record, folder_name
-from corpus.console import say
+from corpus.console import say, shown_path
 from corpus.formats.lnt import suite_revision
 from corpus.formats.tables import side_letters
 from corpus.page import charts
@@ -220,7 +220,8 @@ def write(page, path):
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
     say(
-        "page written to %s (%d kB in %.2f s)" % (path, (len(text.encode()) + 1023) // 1024, time.monotonic() - started)
+        "page written to %s (%d kB in %.2f s)"
+        % (shown_path(path), (len(text.encode()) + 1023) // 1024, time.monotonic() - started)
     )
 
 

@@ -8,7 +8,7 @@ import os
 import shlex
 import shutil
 
-from corpus.console import fail
+from corpus.console import fail, shown_path
 from corpus.running.describe import latin1, plain_terms
 from corpus.running.varying import Fixed
 
@@ -129,11 +129,9 @@ def case_source(folder):
 def bisect_command(program, good, bad, folder):
     """The bisect command that finds what makes the builds `good` and `bad`
     ('CXX FLAGS...') differ on the input of a repro folder."""
-    shown = os.path.relpath(folder)
-    shown = folder if shown.startswith("..") else shown
     return "tools/corpus.py bisect %s --good %s --bad %s --input %s" % (
         program,
         shlex.quote(good),
         shlex.quote(bad),
-        shlex.quote(shown),
+        shlex.quote(shown_path(folder)),
     )

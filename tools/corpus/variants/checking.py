@@ -9,7 +9,7 @@ import shlex
 
 from corpus.builds import ninja
 from corpus.builds.elf import runner_for
-from corpus.console import Progress
+from corpus.console import Progress, shown_path
 from corpus.running import runner
 from corpus.running.describe import head_of, plain_terms, run_difference
 from corpus.running.records import Case, Difference
@@ -95,7 +95,7 @@ def differences(found, kept, bindir, reference, out_dir):
 
 
 def print_differences(listed, cxx, flags, where=""):
-    quoted = shlex.quote(cxx)
+    quoted = shlex.quote(shown_path(cxx))
     for name in sorted(listed):
         for d in map(Difference.of, listed[name]):
             print(
@@ -108,7 +108,7 @@ def print_differences(listed, cxx, flags, where=""):
                     d.case,
                     d.input,
                     d.difference.replace("\n", "\n    "),
-                    d.repro,
+                    shown_path(d.repro),
                     bisect_command(name, "%s -O0" % quoted, "%s %s" % (quoted, flags), d.repro),
                 )
             )
