@@ -19,21 +19,28 @@ USAGE = """Reports, compares, reproduces and measures the behaviour of the suite
                                              also of more sides, A B C ...)
   corpus.py compare --metric size|compile_time|link_time|time|instructions A B [C ...] [--changed-only]
                                              compare a metric of the programs of two or more builds
-  corpus.py matrix --cxx COMPILER [--options LIST] [-o DIR] [--shard K/N] [--fuzz N]
+  corpus.py matrix --cxx COMPILER [--options LIST] [-o DIR] [--shard K/N] [--fuzz N] [--variants N]
                                              build and check the programs at every option set
                                              (default: the torture levels, LTO and PGO); --fuzz N
-                                             also judges N generated inputs a program; --random-options N
+                                             also judges N generated inputs a program, --variants N
+                                             checks N variants a program; --random-options N
                                              draws N option sets; writes DIR/index.html, a page of it all
   corpus.py fuzz [REFERENCE] BUILD [--inputs N] [--seed S] [-o DIR]
                                              run generated inputs, vetted under the sanitizers, on a build
                                              and on a reference (default: the checker's programs); --vet
                                              only vets them
+  corpus.py variants --cxx COMPILER [--options FLAGS] [--per-program N] [-o DIR]
+                                             make, vet, build and check variants of every program: code
+                                             its cases never run deleted, code that checks itself added
+  corpus.py passes --cxx COMPILER [--options FLAGS] [--variants N] [--html FILE]
+                                             which optimisations change each program (passes.json, which
+                                             --exercising PASS reads)
   corpus.py repro PROGRAM [--case N] [--bin DIR] -o DIR
                                              write a folder that reruns one case by itself (run.sh)
-  corpus.py reduce PROGRAM --good 'CXX FLAGS...' --bad 'CXX FLAGS...' [--case N] -o DIR [--run]
+  corpus.py reduce PROGRAM --good 'CXX FLAGS...' --bad 'CXX FLAGS...' [--case N | --input DIR] -o DIR [--run]
                                              write the program as one source, the case on which the two
                                              builds differ and interesting.sh for cvise (--run runs it)
-  corpus.py bisect PROGRAM --good 'CXX FLAGS...' --bad 'CXX FLAGS...' [--case N] [-o DIR]
+  corpus.py bisect PROGRAM --good 'CXX FLAGS...' --bad 'CXX FLAGS...' [--case N | --input DIR] [-o DIR]
                                              find the pass (clang++) or flags (g++) that make the difference
   corpus.py mutants [-m N] [--seed S] [-o report.json]
                                              how many one-instruction miscompiles each program's cases catch
@@ -50,8 +57,8 @@ programs of a build with tests (--tests, default: build/ beside this folder),
 which run the programs of BUILD through CORPUS_BIN, so the checker is not built
 by the compiler under test; programs built for another machine run under its
 qemu-user. Cases are shown in plain terms and numbered per program as repro
-takes them. --only, -j and --tests go before or after the command. Python 3
-standard library only.
+takes them. --only, -j and --tests go before or after the command. Python 3's
+standard library, and Debian's python3-clang-19 for the variants.
 """
 
 
