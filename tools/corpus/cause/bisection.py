@@ -16,7 +16,7 @@ import tempfile
 
 from corpus.builds import compiler
 from corpus.builds.compiler import compile_command
-from corpus.console import fail, indent, say
+from corpus.console import fail, indent, say, shown_path
 from corpus.running import runner
 from corpus.running.checker import outcome, program_entries, run_entry
 from corpus.running.describe import part_hashes, plain_terms, run_difference
@@ -289,9 +289,10 @@ class Bisection:
         print(text)
         lines.append(text)
         for what, command in commands:
-            where = (what + ":", shown(command[:1]), shown(command[1:]), ROOT, self.source, self.program)
-            lines.append("  %-8s %s %s -I%s %s -o %s" % where)
-            print(lines[-1])
+            # commands.txt keeps the paths whole; the user sees them from where they are
+            head = (what + ":", shown(command[:1]), shown(command[1:]))
+            lines.append("  %-8s %s %s -I%s %s -o %s" % (head + (ROOT, self.source, self.program)))
+            print("  %-8s %s %s -I%s %s -o %s" % (head + (shown_path(ROOT), shown_path(self.source), self.program)))
         self.finish(lines, found)
         return 0
 
