@@ -17,7 +17,7 @@ from corpus.running.repro_folders import bisect_command
 from corpus.running.repro_folders import write_case
 from corpus.running.varying import Fixed
 from corpus.variants import made
-from corpus.variants import shapes
+from corpus.variants.added import FAILED_STATUS
 
 
 def build(cxx, flags, kept, sources_dir, out_dir, jobs, what="building variants", launcher=None):
@@ -72,7 +72,7 @@ def difference(name, entry, k, c, bindir, reference, out_dir):
     told = run_difference(fixed.run(ref), fixed.run(got))
     err = head_of(got.err)
     failed = re.search(r"added check \d+ failed", err)
-    if failed and got.status == shapes.FAILED_STATUS:
+    if failed and got.status == FAILED_STATUS:
         told = "the added code's own check failed (%s, status %d)\n%s" % (failed.group(0), got.status, told)
     return Difference(
         name,

@@ -37,6 +37,11 @@ SANITIZER_FLAGS = ["-O0", "-fsanitize=address,undefined", "-fno-sanitize-recover
 # The modules of the package that make and vet variants, and run them.
 GENERATOR_FILES = (
     "variants/shapes.py",
+    "variants/added.py",
+    "variants/loop_shapes.py",
+    "variants/memory_shapes.py",
+    "variants/control_shapes.py",
+    "variants/value_shapes.py",
     "variants/make.py",
     "variants/syntax.py",
     "variants/coverage.py",

@@ -3,8 +3,8 @@ headers inlined), equivalent to the program on the cases it is tied to.
 
 - deletion: statements that a set of the program's cases never runs,
   deleted; the variant is tied to the cases that run none of them;
-- added code that checks itself (shapes.py), put before statements the
-  cases run; tied to every case;
+- added code that checks itself (shapes.py, from the *_shapes modules),
+  put before statements the cases run; tied to every case;
 - changes of shape of the program's own code: a statement under a
   condition always true that the compiler cannot see, a statement moved
   into a function of its own (a lambda called at once); tied to every case.
@@ -16,6 +16,7 @@ import random
 import re
 
 from corpus.variants import shapes
+from corpus.variants.added import PRELUDE
 
 
 # Statements never wrapped or moved: they jump out of where they stand, or
@@ -227,7 +228,7 @@ def applied(text, edits, top):
         out += [text[at:start], new]
         at = max(at, end)
     out.append(text[at:])
-    return shapes.PRELUDE + top + "// ---- the program ----\n" + "".join(out)
+    return PRELUDE + top + "// ---- the program ----\n" + "".join(out)
 
 
 def make(program, k, seed, all_cases):
