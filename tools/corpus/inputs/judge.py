@@ -13,7 +13,7 @@ from corpus.inputs import vetting
 from corpus.running import runner
 from corpus.running.describe import plain_terms, run_difference
 from corpus.running.records import Case, Difference
-from corpus.running.repro_folders import bisect_command
+from corpus.running.repro_folders import differs_text
 from corpus.running.repro_folders import write_case
 from corpus.running.varying import Fixed, TARGET_PARTS
 
@@ -149,17 +149,7 @@ def print_differences(results, build):
     flags = record.get("flags") if record.get("flags") is not None else "FLAGS"
     for name in sorted(results):
         for d in map(Difference.of, results[name]["differs"]):
-            print(
-                "DIFFERS %s: input %d: %s\n    %s\n    rerun: %s/run.sh\n    next:  %s"
-                % (
-                    name,
-                    d.n,
-                    d.input,
-                    d.difference.replace("\n", "\n    "),
-                    shown_path(d.repro),
-                    bisect_command(name, "%s -O0" % cxx, "%s %s" % (cxx, flags), d.repro),
-                )
-            )
+            print(differs_text("%s: input %d: %s" % (name, d.n, d.input), name, d, cxx, flags))
 
 
 def counts(kept):

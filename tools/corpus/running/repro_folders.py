@@ -126,6 +126,18 @@ def case_source(folder):
     return os.path.abspath(os.path.join(folder, name)) if name else None
 
 
+def differs_text(head, program, difference, cxx, flags):
+    """A difference (a Difference with its repro folder) as fuzz and the
+    variants print it: `head` on the DIFFERS line, the difference indented,
+    the rerun and the bisect to run next, against `cxx` (quoted) at -O0."""
+    return "DIFFERS %s\n    %s\n    rerun: %s/run.sh\n    next:  %s" % (
+        head,
+        difference.difference.replace("\n", "\n    "),
+        shown_path(difference.repro),
+        bisect_command(program, "%s -O0" % cxx, "%s %s" % (cxx, flags), difference.repro),
+    )
+
+
 def bisect_command(program, good, bad, folder):
     """The bisect command that finds what makes the builds `good` and `bad`
     ('CXX FLAGS...') differ on the input of a repro folder."""

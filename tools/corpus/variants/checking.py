@@ -13,7 +13,7 @@ from corpus.console import Progress, shown_path
 from corpus.running import runner
 from corpus.running.describe import head_of, plain_terms, run_difference
 from corpus.running.records import Case, Difference
-from corpus.running.repro_folders import bisect_command
+from corpus.running.repro_folders import differs_text
 from corpus.running.repro_folders import write_case
 from corpus.running.varying import Fixed
 from corpus.variants import made
@@ -98,20 +98,8 @@ def print_differences(listed, cxx, flags, where=""):
     quoted = shlex.quote(shown_path(cxx))
     for name in sorted(listed):
         for d in map(Difference.of, listed[name]):
-            print(
-                "DIFFERS %s%s: variant %d (%s) on case %d: %s\n    %s\n    rerun: %s/run.sh\n    next:  %s"
-                % (
-                    name,
-                    where,
-                    d.k,
-                    "; ".join(d.done),
-                    d.case,
-                    d.input,
-                    d.difference.replace("\n", "\n    "),
-                    shown_path(d.repro),
-                    bisect_command(name, "%s -O0" % quoted, "%s %s" % (quoted, flags), d.repro),
-                )
-            )
+            head = "%s%s: variant %d (%s) on case %d: %s" % (name, where, d.k, "; ".join(d.done), d.case, d.input)
+            print(differs_text(head, name, d, quoted, flags))
 
 
 def counts(kept):
