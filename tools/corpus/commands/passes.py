@@ -13,7 +13,7 @@ import tempfile
 from corpus.builds import compiler
 from corpus.builds.passes import counter_kinds, measure, reach
 from corpus.console import fail, say
-from corpus.page.page import write_passes_page
+from corpus.page.passes_page import write_passes_page
 from corpus.running.checker import program_entries
 from corpus.tree import PROJECT_FLAGS, ROOT, folder_of, program_sources
 from corpus.variants import made

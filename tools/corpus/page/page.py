@@ -21,7 +21,7 @@ from corpus.formats.lnt import suite_revision
 from corpus.formats.tables import side_letters
 from corpus.page import charts
 from corpus.page.failures import TOOL, code, differences, differing, failing, failures, variant_differences
-from corpus.page.passes import grid as passes_grid
+from corpus.page import passes
 
 
 STYLE = """
@@ -236,7 +236,7 @@ def render(page):
         failures(page),
         differences(page),
         variant_differences(page),
-        passes_section(page),
+        passes.section(page.passes),
         behaviour(page),
         '<h2 id="charts">Charts</h2>\n',
         charts.section(page.columns) or "<p>No sizes or times recorded.</p>",
@@ -423,47 +423,3 @@ def behaviour(page):
             % (escape(name), escape(column), escape(why))
         )
     return "\n".join(out) + "\n"
-
-
-def passes_section(page):
-    """The passes that change the programs' code, against the folders (from passes.json)."""
-    if not page.passes:
-        return ""
-    data = page.passes
-    return (
-        '<h2 id="passes">Passes of %s %s</h2>\n<p>Each cell: the programs of the folder whose own code the '
-        "pass changes, then those whose code or a variant's (%s a program) it changes.</p>\n%s"
-        % (
-            escape(os.path.basename(data.get("compiler") or "?")),
-            escape(data.get("flags") or ""),
-            data.get("variants"),
-            passes_grid(data),
-        )
-    )
-
-
-class PassesPage(Page):
-    """The page of the passes command: the passes against the folders."""
-
-    def __init__(self, data):
-        super().__init__(
-            "passes of %s %s" % (os.path.basename(data.get("compiler") or "?"), data.get("flags")),
-            [
-                ("compiler", data.get("compiler_version")),
-                ("flags", data.get("flags")),
-                ("variants", "%s a program (seed %s)" % (data.get("variants"), data.get("seed"))),
-            ],
-            [],
-        )
-        self.passes = data
-
-    def render(self):
-        return (
-            '<!DOCTYPE html>\n<html lang="en"><head><meta charset="utf-8"><title>%s</title><style>%s'
-            "</style></head><body>\n%s%s</body></html>\n"
-            % (escape(self.title), STYLE, header(self), passes_section(self))
-        )
-
-
-def write_passes_page(json_path, html_path):
-    write(PassesPage(load_json(json_path)), html_path)

@@ -1,6 +1,7 @@
 """The page of passes: the optimisations that change the programs' code,
 against the folders of programs, counted with and without the variants."""
 
+import os
 from html import escape
 
 
@@ -38,4 +39,20 @@ def grid(data):
     return '<table class="grid"><tr><th>pass</th><th>programs</th><th>with variants</th>%s</tr>\n%s</table>\n' % (
         heads,
         "\n".join(rows),
+    )
+
+
+def section(data):
+    """The passes that change the programs' code, against the folders (from passes.json)."""
+    if not data:
+        return ""
+    return (
+        '<h2 id="passes">Passes of %s %s</h2>\n<p>Each cell: the programs of the folder whose own code the '
+        "pass changes, then those whose code or a variant's (%s a program) it changes.</p>\n%s"
+        % (
+            escape(os.path.basename(data.get("compiler") or "?")),
+            escape(data.get("flags") or ""),
+            data.get("variants"),
+            grid(data),
+        )
     )
