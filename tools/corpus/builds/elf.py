@@ -10,6 +10,38 @@ import re
 from corpus.console import fail
 
 
+# Where the header's fields read here lie, (offset, size), in ELF64 (True)
+# and ELF32.
+HEADER_FIELDS = {
+    True: {
+        "shoff": (0x28, 8),
+        "shentsize": (0x3A, 2),
+        "shnum": (0x3C, 2),
+        "shstrndx": (0x3E, 2),
+        "phoff": (0x20, 8),
+        "phentsize": (0x36, 2),
+        "phnum": (0x38, 2),
+    },
+    False: {
+        "shoff": (0x20, 4),
+        "shentsize": (0x2E, 2),
+        "shnum": (0x30, 2),
+        "shstrndx": (0x32, 2),
+        "phoff": (0x1C, 4),
+        "phentsize": (0x2A, 2),
+        "phnum": (0x2C, 2),
+    },
+}
+
+
+# A section header's name, type, flags, address, offset, size and entry
+# size, (offset, size), in ELF64 (True) and ELF32.
+SECTION_FIELDS = {
+    True: ((0, 4), (4, 4), (8, 8), (0x10, 8), (0x18, 8), (0x20, 8), (0x38, 8)),
+    False: ((0, 4), (4, 4), (8, 4), (0xC, 4), (0x10, 4), (0x14, 4), (0x24, 4)),
+}
+
+
 class Elf:
     """The header and sections of an ELF file, read once."""
 
@@ -17,22 +49,8 @@ class Elf:
         self.data = data
         self.wide = data[4] == 2
         self.order = "big" if data[5] == 2 else "little"
-        if self.wide:
-            self.shoff, self.shentsize, self.shnum, self.shstrndx = (
-                self.num(0x28, 8),
-                self.num(0x3A, 2),
-                self.num(0x3C, 2),
-                self.num(0x3E, 2),
-            )
-            self.phoff, self.phentsize, self.phnum = self.num(0x20, 8), self.num(0x36, 2), self.num(0x38, 2)
-        else:
-            self.shoff, self.shentsize, self.shnum, self.shstrndx = (
-                self.num(0x20, 4),
-                self.num(0x2E, 2),
-                self.num(0x30, 2),
-                self.num(0x32, 2),
-            )
-            self.phoff, self.phentsize, self.phnum = self.num(0x1C, 4), self.num(0x2A, 2), self.num(0x2C, 2)
+        for field, (at, n) in HEADER_FIELDS[self.wide].items():
+            setattr(self, field, self.num(at, n))
         self.machine = self.num(18, 2)
 
     def num(self, at, n):
@@ -43,30 +61,7 @@ class Elf:
         raw = []
         for i in range(self.shnum if self.shstrndx < self.shnum else 0):
             at = self.shoff + i * self.shentsize
-            if self.wide:
-                raw.append(
-                    (
-                        self.num(at, 4),
-                        self.num(at + 4, 4),
-                        self.num(at + 8, 8),
-                        self.num(at + 0x10, 8),
-                        self.num(at + 0x18, 8),
-                        self.num(at + 0x20, 8),
-                        self.num(at + 0x38, 8),
-                    )
-                )
-            else:
-                raw.append(
-                    (
-                        self.num(at, 4),
-                        self.num(at + 4, 4),
-                        self.num(at + 8, 4),
-                        self.num(at + 0xC, 4),
-                        self.num(at + 0x10, 4),
-                        self.num(at + 0x14, 4),
-                        self.num(at + 0x24, 4),
-                    )
-                )
+            raw.append(tuple(self.num(at + offset, n) for offset, n in SECTION_FIELDS[self.wide]))
         if not raw:
             return []
         strings_at = raw[self.shstrndx][4]
