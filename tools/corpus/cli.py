@@ -8,7 +8,7 @@ import sys
 
 from corpus.builds.passes import programs_changed_by
 from corpus.console import Failure
-from corpus.tree import ROOT
+from corpus.tree import ROOT, selected
 
 
 USAGE = """Reports, compares, reproduces and measures the behaviour of the suite's programs.
@@ -152,7 +152,7 @@ def joined(argv):
 
 def exercising(only, name, path):
     """--only narrowed to the programs a pass changes."""
-    names = [n for n in programs_changed_by(path, name) if not only or re.search(only, n)]
+    names = selected(programs_changed_by(path, name), only)
     return "^(%s)$" % "|".join(re.escape(n) for n in names) if names else "^$"
 
 

@@ -8,7 +8,7 @@ import re
 
 from corpus.builds.elf import code_hash, text_size
 from corpus.console import fail
-from corpus.tree import program_sources
+from corpus.tree import program_sources, selected
 
 
 def bin_folder(path):
@@ -69,7 +69,7 @@ def program_facts(bindir, name, times=None):
 def bin_programs(bindir, only=None):
     """The programs of the suite in a bin folder (every file named after one of its sources)."""
     names = [n for n in sorted(os.listdir(bindir)) if n in program_sources()]
-    return [n for n in names if not only or re.search(only, n)]
+    return selected(names, only)
 
 
 def build_fingerprint(bindir, names=None):

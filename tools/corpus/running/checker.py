@@ -6,7 +6,6 @@ programs checked in parallel; the number of cases of each program."""
 import concurrent.futures
 import json
 import os
-import re
 import signal as signals
 import subprocess
 import tempfile
@@ -21,7 +20,7 @@ from corpus.running.records import as_record
 from corpus.running.runner import PROFILE_SETTINGS
 from corpus.running.shards import shard_of
 from corpus.running.varying import Fixed
-from corpus.tree import EXTRA_LABELS, FOLDERS, ROOT
+from corpus.tree import EXTRA_LABELS, FOLDERS, ROOT, selected
 
 
 def default_checker():
@@ -71,9 +70,7 @@ def program_entries(tests, only=None):
     """The entries of programs (labelled with a program folder; the tools'
     own tests are left out) whose names match `only`, and all entries."""
     entries = ctest_entries(tests)
-    names = sorted(
-        n for n in entries if any(label in FOLDERS for label in entries[n][1]) and (not only or re.search(only, n))
-    )
+    names = selected(sorted(n for n in entries if any(label in FOLDERS for label in entries[n][1])), only)
     return names, entries
 
 
